@@ -1,0 +1,233 @@
+#include "platform/forms/Controls.h"
+
+#include "platform/forms/Paths.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace forms {
+
+void ShowPointerHand()
+{
+    if (QWidget* w = QApplication::widgetAt(QCursor::pos()))
+        w->setCursor(Qt::PointingHandCursor);
+}
+
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// ---- Image ----
+Image::Image(QWidget* parent, int index)
+    : QWidget(parent)
+    , index(index)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Image::setPicture(const QPixmap& p)
+{
+    picture = p;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture);
+}
+
+void Image::mousePressEvent(QMouseEvent* e)
+{
+    pressed = e->button() == Qt::LeftButton;
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed = false;
+    if (click)
+        emit Click(index);
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        pressed = true;
+        emit DblClick(index);
+    }
+}
+
+void Image::mouseMoveEvent(QMouseEvent*) { emit MouseMove(index); }
+
+// ---- Label ----
+Label::Label(QWidget* parent, int index)
+    : QLabel(parent)
+    , index(index)
+{
+    setMouseTracking(true);
+    setWordWrap(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::setForeColor(OLE_COLOR c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(c));
+    setPalette(p);
+}
+
+void Label::setBackColor(OLE_COLOR c)
+{
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    setPalette(p);
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    pressed = e->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed = false;
+    if (click)
+        emit Click(index);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        pressed = true;
+        emit DblClick(index);
+    }
+}
+
+void Label::mouseMoveEvent(QMouseEvent*) { emit MouseMove(index); }
+
+// ---- PictureBox ----
+PictureBox::PictureBox(QWidget* parent, int index)
+    : Image(parent, index)
+{
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(back));
+    if (!Picture().isNull())
+        painter.drawPixmap(0, 0, Picture());
+    if (border) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---- Shape ----
+Shape::Shape(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (filled)
+        painter.fillRect(rect(), toQColor(fillColor));
+    if (borderWidth > 0) {
+        // The border lies inside the shape's rectangle.
+        const int w = borderWidth;
+        const QColor c = toQColor(borderColor);
+        painter.fillRect(0, 0, width(), w, c);
+        painter.fillRect(0, height() - w, width(), w, c);
+        painter.fillRect(0, 0, w, height(), c);
+        painter.fillRect(width() - w, 0, w, height(), c);
+    }
+}
+
+// ---- Timer ----
+Timer::Timer(QObject* parent, int intervalMs, bool on)
+    : QObject(parent)
+    , enabled(on)
+    , interval(intervalMs)
+{
+    connect(&timer, &QTimer::timeout, this, &Timer::Tick);
+    sync();
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled)
+        return; // enabling a running timer does not restart it
+    enabled = on;
+    sync();
+}
+
+void Timer::setInterval(int ms)
+{
+    interval = ms;
+    if (timer.isActive())
+        timer.stop();
+    sync();
+}
+
+void Timer::sync()
+{
+    if (enabled && interval > 0) {
+        if (!timer.isActive())
+            timer.start(interval);
+    } else {
+        timer.stop();
+    }
+}
+
+// ---- FileListBox ----
+FileListBox::FileListBox(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void FileListBox::setPath(const QString& folder)
+{
+    path = resolveNoCase(folder);
+    Refresh();
+}
+
+void FileListBox::setPattern(const QString& p)
+{
+    pattern = p;
+    Refresh();
+}
+
+void FileListBox::Refresh()
+{
+    files.clear();
+    if (path.isEmpty())
+        return;
+    QDir dir(path);
+    files = dir.entryList(pattern.split(u';', Qt::SkipEmptyParts), QDir::Files | QDir::Hidden,
+        QDir::NoSort);
+    std::sort(files.begin(), files.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+} // namespace forms

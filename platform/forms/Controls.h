@@ -1,0 +1,154 @@
+#pragma once
+// The form runtime's controls, on Qt Widgets: images and click areas, labels with a Tag, picture
+// boxes, shapes, timers and file lists. Geometry is set in twips (forms::place).
+#include "platform/forms/OleColor.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QObject>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+// Sets the hand cursor on the control under the mouse pointer at once.
+void ShowPointerHand();
+
+// A font as the layouts name it ("Comic Sans MS", 9.75 points, bold).
+QFont makeFont(const QString& family, double points, bool bold = false);
+
+// An image control: stretches its picture over its area; without a picture it is a transparent
+// click area that only shows its tooltip.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr, int index = -1);
+    int Index() const { return index; }
+    void setPicture(const QPixmap& p);
+    const QPixmap& Picture() const { return picture; }
+    QString Tag;
+
+signals:
+    void Click(int index);
+    void DblClick(int index);
+    void MouseMove(int index);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    int index;
+    QPixmap picture;
+    bool pressed = false;
+};
+
+// A label whose Tag holds a text beside its caption.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr, int index = -1);
+    int Index() const { return index; }
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void setForeColor(OLE_COLOR c);
+    void setBackColor(OLE_COLOR c); // an opaque label
+    QString Tag;
+
+signals:
+    void Click(int index);
+    void DblClick(int index);
+    void MouseMove(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    int index;
+    bool pressed = false;
+};
+
+// A picture box: an optional border and a picture drawn at its own size from the top left.
+class PictureBox : public Image {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, int index = -1);
+    void setBorder(bool fixedSingle) { border = fixedSingle, update(); }
+    void setBackColor(OLE_COLOR c) { back = c, update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    bool border = false;
+    OLE_COLOR back = 0x8000000F;
+};
+
+// A rectangle shape: a border of some width and an optional fill; never takes the mouse.
+class Shape : public QWidget {
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setBorder(OLE_COLOR color, int widthPixels) { borderColor = color, borderWidth = widthPixels, update(); }
+    void setFill(OLE_COLOR color) { fillColor = color, filled = true, update(); }
+    void setTransparentFill() { filled = false, update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    OLE_COLOR borderColor = 0;
+    int borderWidth = 1;
+    OLE_COLOR fillColor = 0;
+    bool filled = false;
+};
+
+// The runtime's timer: enabling a running timer does not restart it; disabling stops it; ticks
+// keep coming while a modal dialog runs its own loop.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr, int intervalMs = 0, bool enabled = false);
+    bool Enabled() const { return enabled; }
+    void setEnabled(bool on);
+    int Interval() const { return interval; }
+    void setInterval(int ms);
+
+signals:
+    void Tick();
+
+private:
+    void sync();
+    QTimer timer;
+    bool enabled = false;
+    int interval = 0;
+};
+
+// A file list: the files of a folder that match a pattern, sorted by name without regard to case.
+class FileListBox : public QObject {
+    Q_OBJECT
+public:
+    explicit FileListBox(QObject* parent = nullptr);
+    QString Path() const { return path; }
+    void setPath(const QString& folder); // resolved without regard to case; re-reads the list
+    QString Pattern() const { return pattern; }
+    void setPattern(const QString& p);
+    void Refresh();
+    int ListCount() const { return int(files.size()); }
+    QString List(int i) const { return i >= 0 && i < files.size() ? files[i] : QString(); }
+    const QStringList& Files() const { return files; }
+
+private:
+    QString path;
+    QString pattern = QStringLiteral("*.*");
+    QStringList files;
+};
+
+} // namespace forms

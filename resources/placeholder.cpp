@@ -1,0 +1,1 @@
+// Generated resources are added to this library.

@@ -1,0 +1,36 @@
+#include "shell/Windows.h"
+
+#include "platform/forms/Form.h"
+#include "shell/frm_MENUHOME.h"
+#include "shell/frm_MENUSUB.h"
+
+namespace shell {
+
+void showHomeMenu() { forms::load<frm_MENUHOME>()->Show(); }
+
+void showGameMenu() { forms::load<frm_MENUSUB>()->Show(); }
+
+void setGameMenuTitle(const QString& title) { forms::load<frm_MENUSUB>()->lblTITLE->setCaption(title); }
+
+void unloadGameMenu() { forms::unload<frm_MENUSUB>(); }
+
+void showAboutBox() { }
+
+void unloadAboutBox() { }
+
+void showSettings() { }
+
+void unloadForm(forms::Form* form)
+{
+    // An unloading window no longer counts as loaded, so a later reference loads it afresh.
+    if (form && !form->isUnloading())
+        form->runUnload();
+}
+
+void unloadAllWindows()
+{
+    forms::unload<frm_MENUHOME>();
+    forms::unload<frm_MENUSUB>();
+}
+
+} // namespace shell

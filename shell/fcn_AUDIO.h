@@ -1,0 +1,21 @@
+#pragma once
+// All sound output of the program: word and letter recordings from the data folders, and the
+// short effects embedded in the program.
+#include <QString>
+
+namespace fcn_AUDIO {
+// Starts playing a recording and returns at once; a new recording cuts off the one still playing.
+void PlayAudioFile(const QString& path);
+// Plays the recording of one letter and returns when it has ended.
+void PlayAudioLetter(const QString& letter);
+// Plays the letter recording of each character of word, one after the other.
+void PlayLetters(const QString& word);
+// Plays an embedded effect and returns when it has ended; at once, silently, when it cannot.
+void PlayResource(const QString& name);
+void PlayClick();
+void PlayClickButton();
+void PlayCorrect();
+void PlayIncorrect();
+void PlayLose();
+void PlayWin();
+} // namespace fcn_AUDIO

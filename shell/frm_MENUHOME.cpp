@@ -1,0 +1,3 @@
+#include "shell/frm_MENUHOME.h"
+
+frm_MENUHOME::frm_MENUHOME() { }

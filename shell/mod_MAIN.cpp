@@ -1,0 +1,53 @@
+#include "shell/mod_MAIN.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "shell/clsm_REG.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/mod_FONTS.h"
+#include "shell/mod_ITEMS.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace mod_MAIN {
+
+clsm_REG* cls_REG = nullptr;
+bool bSTOP = false;
+QString strLANGUAGE;
+QString strSUBJECT;
+QString strCURRENTWORD;
+
+QString DetailsKey() { return mod_ITEMS::strREGPATH + QStringLiteral("Settings\\Details"); }
+
+bool InIDE() { return LINGOPUP_DEV != 0; }
+
+void Main()
+{
+    bSTOP = true;
+    strSUBJECT = QStringLiteral("Phonics a to z");
+    mod_ITEMS::SetItems();
+    static clsm_REG store;
+    cls_REG = &store;
+    strLANGUAGE = cls_REG->RegLoad(HKCU, DetailsKey(), QStringLiteral("Language"),
+        QStringLiteral("AMERICAN"));
+    mdi_MAIN* main = forms::load<mdi_MAIN>();
+    main->Show();
+    mod_FONTS::FontsInit();
+    main->lablSCOREHIGH->Tag = cls_REG->RegLoad(HKCU, DetailsKey(),
+        QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"));
+    main->lablSCOREHIGH->setCaption(
+        QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));
+}
+
+void FormDrag(QWidget* frm)
+{
+    if (!frm || !(QApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    if (QWindow* w = frm->window()->windowHandle())
+        w->startSystemMove();
+}
+
+void ShowPointerHand() { forms::ShowPointerHand(); }
+
+} // namespace mod_MAIN
