@@ -3,6 +3,7 @@
 #include "platform/forms/Form.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
+#include "shell/pge_STORE.h"
 
 namespace shell {
 
@@ -31,6 +32,7 @@ void unloadAllWindows()
 {
     forms::unload<frm_MENUHOME>();
     forms::unload<frm_MENUSUB>();
+    forms::unload<pge_STORE>();
 }
 
 } // namespace shell

@@ -1,0 +1,17 @@
+#pragma once
+// The hidden page that holds shared things: the recording device, the congratulations picture
+// and the reference combo box for dialog font heights. Loaded on first use, never shown.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+
+#include <QComboBox>
+
+class pge_STORE : public forms::Form {
+    Q_OBJECT
+public:
+    pge_STORE();
+    QString Name() const override { return QStringLiteral("pge_STORE"); }
+
+    forms::Image* imgCONGRATS;
+    QComboBox* cboDEFAULT;
+};
