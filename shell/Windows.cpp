@@ -11,7 +11,10 @@ void showHomeMenu() { forms::load<frm_MENUHOME>()->Show(); }
 
 void showGameMenu() { forms::load<frm_MENUSUB>()->Show(); }
 
-void setGameMenuTitle(const QString& title) { forms::load<frm_MENUSUB>()->lblTITLE->setCaption(title); }
+void setGameMenuTitle(const QString& title)
+{
+    forms::load<frm_MENUSUB>()->lblTITLE->setCaption(title);
+}
 
 void unloadGameMenu() { forms::unload<frm_MENUSUB>(); }
 

@@ -24,8 +24,8 @@ reg::HKEY rootOf(const QString& key)
 void restore(clsm_REG& store, const QString& key, const QString& item, int current,
     const std::function<void(int)>& set)
 {
-    const QString text = store.RegLoad(QStringLiteral("-2147483647"), key, item,
-        basic::NumberText(current));
+    const QString text
+        = store.RegLoad(QStringLiteral("-2147483647"), key, item, basic::NumberText(current));
     if (basic::IsNumeric(text))
         set(basic::RoundHalfEven(basic::Val(text)));
 }
@@ -38,8 +38,8 @@ int centred(int screen, int size)
 
 } // namespace
 
-QString clsm_REG::RegLoad(const QString& Key, const QString& SubKey, const QString& Item,
-    const QString& Default)
+QString clsm_REG::RegLoad(
+    const QString& Key, const QString& SubKey, const QString& Item, const QString& Default)
 {
     reg::HKEY k = 0;
     if (reg::RegOpenKeyEx(rootOf(Key), SubKey, reg::KEY_ALL_ACCESS, &k) != reg::ERROR_SUCCESS)
@@ -56,17 +56,17 @@ QString clsm_REG::RegLoad(const QString& Key, const QString& SubKey, const QStri
     return result;
 }
 
-bool clsm_REG::RegSave(const QString& Key, const QString& SubKey, const QString& Item,
-    const QString& Data)
+bool clsm_REG::RegSave(
+    const QString& Key, const QString& SubKey, const QString& Item, const QString& Data)
 {
     reg::HKEY k = 0;
     if (reg::RegCreateKeyEx(rootOf(Key), SubKey, reg::KEY_WRITE, &k) != reg::ERROR_SUCCESS)
         return false;
     QByteArray bytes = Data.toUtf8();
     bytes.append('\0');
-    const bool ok = reg::RegSetValueEx(k, Item, reg::REG_SZ,
-                        reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        std::uint32_t(bytes.size()))
+    const bool ok
+        = reg::RegSetValueEx(k, Item, reg::REG_SZ,
+              reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::uint32_t(bytes.size()))
         == reg::ERROR_SUCCESS;
     reg::RegCloseKey(k);
     return ok;

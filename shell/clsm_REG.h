@@ -16,9 +16,9 @@ public:
     void FormSave(forms::Form& formname, bool bRESIZE);
     // The text value Item of Key\SubKey, or Default when it is missing, not text, or longer
     // than 254 characters.
-    QString RegLoad(const QString& Key, const QString& SubKey, const QString& Item,
-        const QString& Default);
+    QString RegLoad(
+        const QString& Key, const QString& SubKey, const QString& Item, const QString& Default);
     // Writes Data as text value Item of Key\SubKey, creating missing keys; true when written.
-    bool RegSave(const QString& Key, const QString& SubKey, const QString& Item,
-        const QString& Data);
+    bool RegSave(
+        const QString& Key, const QString& SubKey, const QString& Item, const QString& Data);
 };

@@ -90,13 +90,26 @@ void mdi_MAIN::applyFixedSize()
 {
     if (isMinimized())
         return;
+    if (windowState() & Qt::WindowMaximized)
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     setFixedSize(kClientWidthPx, kClientHeightPx);
+    if (size() != QSize(kClientWidthPx, kClientHeightPx))
+        resize(kClientWidthPx, kClientHeightPx);
 }
 
 void mdi_MAIN::resizeEvent(QResizeEvent* event)
 {
     forms::Form::resizeEvent(event);
     applyFixedSize();
+}
+
+void mdi_MAIN::changeEvent(QEvent* event)
+{
+    forms::Form::changeEvent(event);
+    // Nothing may maximize the frame: a window manager that ignores the missing button, or a
+    // double click on the caption, is undone at once.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QMetaObject::invokeMethod(this, &mdi_MAIN::applyFixedSize, Qt::QueuedConnection);
 }
 
 void mdi_MAIN::DisableMaxButton()
@@ -118,8 +131,8 @@ void mdi_MAIN::TITLEUPDATE()
 void mdi_MAIN::TITLESET()
 {
     if (cls_REG)
-        strLANGUAGE = cls_REG->RegLoad(HKCU, DetailsKey(), QStringLiteral("Language"),
-            QStringLiteral("AMERICAN"));
+        strLANGUAGE = cls_REG->RegLoad(
+            HKCU, DetailsKey(), QStringLiteral("Language"), QStringLiteral("AMERICAN"));
     TITLEUPDATE();
 }
 
@@ -183,10 +196,7 @@ void mdi_MAIN::closeEvent(QCloseEvent* event)
     }
 }
 
-void mdi_MAIN::Form_Unload()
-{
-    forms::setPageHost(nullptr);
-}
+void mdi_MAIN::Form_Unload() { forms::setPageHost(nullptr); }
 
 // ---- pages ----
 void mdi_MAIN::showPage(forms::Form* page)

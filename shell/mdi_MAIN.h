@@ -55,6 +55,7 @@ protected:
     void Form_Unload() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void btnFACEBOOK_Click();

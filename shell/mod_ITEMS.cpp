@@ -2,7 +2,6 @@
 
 #include "shell/App.h"
 
-
 namespace mod_ITEMS {
 QString strVERSIONTEXT;
 QString strREGPATH;
@@ -20,7 +19,10 @@ QString strCOPYLINE;
 void SetItems(const QDate& today)
 {
     const QString site = QString::fromLatin1(kSiteRoot);
-    strVERSIONTEXT = QStringLiteral("Version: %1.%2%3").arg(App::Major()).arg(App::Minor()).arg(App::Revision());
+    strVERSIONTEXT = QStringLiteral("Version: %1.%2%3")
+                         .arg(App::Major())
+                         .arg(App::Minor())
+                         .arg(App::Revision());
     strREGPATH = QStringLiteral("SOFTWARE\\") + App::Title() + QStringLiteral("\\");
     strWEBSITE = site + QStringLiteral("/wordlark-english-for-kids");
     strUPDATEPAGE = strWEBSITE + QStringLiteral("-update-available");

@@ -29,13 +29,13 @@ void Main()
     mod_ITEMS::SetItems();
     static clsm_REG store;
     cls_REG = &store;
-    strLANGUAGE = cls_REG->RegLoad(HKCU, DetailsKey(), QStringLiteral("Language"),
-        QStringLiteral("AMERICAN"));
+    strLANGUAGE = cls_REG->RegLoad(
+        HKCU, DetailsKey(), QStringLiteral("Language"), QStringLiteral("AMERICAN"));
     mdi_MAIN* main = forms::load<mdi_MAIN>();
     main->Show();
     mod_FONTS::FontsInit();
-    main->lablSCOREHIGH->Tag = cls_REG->RegLoad(HKCU, DetailsKey(),
-        QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"));
+    main->lablSCOREHIGH->Tag = cls_REG->RegLoad(
+        HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"));
     main->lablSCOREHIGH->setCaption(
         QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));
 }

@@ -49,14 +49,12 @@ void Image::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), picture);
 }
 
-void Image::mousePressEvent(QMouseEvent* e)
-{
-    pressed = e->button() == Qt::LeftButton;
-}
+void Image::mousePressEvent(QMouseEvent* e) { pressed = e->button() == Qt::LeftButton; }
 
 void Image::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool click
+        = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed = false;
     if (click)
         emit Click(index);
@@ -98,14 +96,12 @@ void Label::setBackColor(OLE_COLOR c)
     setPalette(p);
 }
 
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    pressed = e->button() == Qt::LeftButton;
-}
+void Label::mousePressEvent(QMouseEvent* e) { pressed = e->button() == Qt::LeftButton; }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool click = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    const bool click
+        = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed = false;
     if (click)
         emit Click(index);
@@ -224,8 +220,8 @@ void FileListBox::Refresh()
     if (path.isEmpty())
         return;
     QDir dir(path);
-    files = dir.entryList(pattern.split(u';', Qt::SkipEmptyParts), QDir::Files | QDir::Hidden,
-        QDir::NoSort);
+    files = dir.entryList(
+        pattern.split(u';', Qt::SkipEmptyParts), QDir::Files | QDir::Hidden, QDir::NoSort);
     std::sort(files.begin(), files.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }

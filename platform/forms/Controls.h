@@ -96,7 +96,10 @@ private:
 class Shape : public QWidget {
 public:
     explicit Shape(QWidget* parent = nullptr);
-    void setBorder(OLE_COLOR color, int widthPixels) { borderColor = color, borderWidth = widthPixels, update(); }
+    void setBorder(OLE_COLOR color, int widthPixels)
+    {
+        borderColor = color, borderWidth = widthPixels, update();
+    }
     void setFill(OLE_COLOR color) { fillColor = color, filled = true, update(); }
     void setTransparentFill() { filled = false, update(); }
 

@@ -15,7 +15,9 @@ namespace {
     SystemColorTable fromPalette()
     {
         const QPalette p = QGuiApplication::palette();
-        auto c = [&](QPalette::ColorGroup g, QPalette::ColorRole r) { return fromQColor(p.color(g, r)); };
+        auto c = [&](QPalette::ColorGroup g, QPalette::ColorRole r) {
+            return fromQColor(p.color(g, r));
+        };
         constexpr auto A = QPalette::Active, I = QPalette::Inactive, D = QPalette::Disabled;
         SystemColorTable t {};
         t[0] = c(A, QPalette::Base); // scroll bar

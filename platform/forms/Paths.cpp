@@ -40,7 +40,8 @@ QString resolveNoCase(const QString& path)
         if (matching && part != u"." && part != u"..") {
             QDir dir(current);
             if (!QFileInfo::exists(dir.filePath(part))) {
-                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                const QStringList entries = dir.entryList(
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 auto it = std::find_if(entries.begin(), entries.end(),
                     [&](const QString& e) { return e.compare(part, Qt::CaseInsensitive) == 0; });
                 if (it != entries.end())

@@ -63,8 +63,8 @@ CREATE TABLE IF NOT EXISTS vals(
         }
         Stmt& bind(int i, const QByteArray& v)
         {
-            sqlite3_bind_blob(s, i, v.isEmpty() ? "" : v.constData(), int(v.size()),
-                SQLITE_TRANSIENT);
+            sqlite3_bind_blob(
+                s, i, v.isEmpty() ? "" : v.constData(), int(v.size()), SQLITE_TRANSIENT);
             return *this;
         }
         int step() { return s ? sqlite3_step(s) : SQLITE_ERROR; }
@@ -126,7 +126,10 @@ CREATE TABLE IF NOT EXISTS vals(
         bool opened = false;
         sqlite3* handle = nullptr;
 
-        bool exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+        bool exec(const char* sql)
+        {
+            return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
 
         // Opens the file and checks it; a damaged file is moved aside and a new hive begun.
         void open()
@@ -341,8 +344,8 @@ Status RegCloseKey(HKEY key)
     return hive().handles.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-Status RegQueryValueEx(HKEY key, const QString& name, std::uint32_t* type, std::uint8_t* data,
-    std::uint32_t* size)
+Status RegQueryValueEx(
+    HKEY key, const QString& name, std::uint32_t* type, std::uint8_t* data, std::uint32_t* size)
 {
     std::lock_guard lock(hive().mutex);
     auto path = handlePath(key);
@@ -375,8 +378,8 @@ Status RegQueryValueEx(HKEY key, const QString& name, std::uint32_t* type, std::
     return ERROR_SUCCESS;
 }
 
-Status RegSetValueEx(HKEY key, const QString& name, std::uint32_t type, const std::uint8_t* data,
-    std::uint32_t size)
+Status RegSetValueEx(
+    HKEY key, const QString& name, std::uint32_t type, const std::uint8_t* data, std::uint32_t size)
 {
     std::lock_guard lock(hive().mutex);
     auto path = handlePath(key);
@@ -392,8 +395,9 @@ Status RegSetValueEx(HKEY key, const QString& name, std::uint32_t type, const st
     if (id == 0)
         return ERROR_FILE_NOT_FOUND;
     // A later write of a name replaces the value, keeping the case of the first writer's name.
-    Stmt q(db, "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-               "ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
+    Stmt q(db,
+        "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
     q.bind(1, id).bind(2, name).bind(3, fold(name)).bind(4, qint64(type));
     q.bind(5, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (q.step() != SQLITE_DONE || !txn.commit())
@@ -463,14 +467,14 @@ static Status enumerate(HKEY key, std::uint32_t index, QString* name, const char
 
 Status RegEnumKey(HKEY key, std::uint32_t index, QString* name)
 {
-    return enumerate(key, index, name,
-        "SELECT name FROM keys WHERE parent=?1 ORDER BY fold LIMIT 1 OFFSET ?2");
+    return enumerate(
+        key, index, name, "SELECT name FROM keys WHERE parent=?1 ORDER BY fold LIMIT 1 OFFSET ?2");
 }
 
 Status RegEnumValue(HKEY key, std::uint32_t index, QString* name)
 {
-    return enumerate(key, index, name,
-        "SELECT name FROM vals WHERE key=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    return enumerate(
+        key, index, name, "SELECT name FROM vals WHERE key=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
 }
 
 std::optional<Value> readValue(HKEY root, const QString& path, const QString& name)

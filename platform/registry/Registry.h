@@ -52,8 +52,8 @@ Status RegCloseKey(HKEY key);
 
 // Reads a value. With data null, reports only its type and size. When *size is smaller than the
 // value, returns ERROR_MORE_DATA with the needed size in *size and copies nothing.
-Status RegQueryValueEx(HKEY key, const QString& name, std::uint32_t* type, std::uint8_t* data,
-    std::uint32_t* size);
+Status RegQueryValueEx(
+    HKEY key, const QString& name, std::uint32_t* type, std::uint8_t* data, std::uint32_t* size);
 Status RegSetValueEx(HKEY key, const QString& name, std::uint32_t type, const std::uint8_t* data,
     std::uint32_t size);
 Status RegDeleteValue(HKEY key, const QString& name);

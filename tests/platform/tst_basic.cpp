@@ -1,0 +1,63 @@
+// The runtime's number habits that scores, settings and layouts rely on.
+#include "platform/basic/Basic.h"
+
+#include <QLocale>
+#include <QtTest>
+
+class tst_basic : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German)); } // a decimal comma
+
+    void val_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("word") << "abc" << 0.0;
+        QTest::newRow("leading number") << "12abc" << 12.0;
+        QTest::newRow("blanks skipped") << " 1 2 " << 12.0;
+        QTest::newRow("version") << "7.10" << 7.1;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2;
+        QTest::newRow("negative") << "-5" << -5.0;
+        QTest::newRow("comma ends") << "1,5" << 1.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+    }
+    void val()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(basic::Val(text), expected);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("3.5") << 3.5 << 4;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("1860.4") << 1860.4 << 1860;
+        QTest::newRow("huge saturates") << 1e12 << 2147483647;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(basic::RoundHalfEven(value), expected);
+    }
+
+    void numberText()
+    {
+        QCOMPARE(basic::NumberText(1230), QString("1230"));
+        QCOMPARE(basic::NumberText(-15), QString("-15"));
+        QCOMPARE(basic::NumberText(7.5), QString("7.5"));
+        QCOMPARE(basic::Int(-1.5), -2.0);
+        QVERIFY(basic::IsNumeric(u" -12.5 "));
+        QVERIFY(!basic::IsNumeric(u"12x"));
+        QVERIFY(!basic::IsNumeric(u""));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_basic)
+#include "tst_basic.moc"
