@@ -20,7 +20,8 @@ void IncreaseScore(long points)
     if (basic::Val(high->Tag) < basic::Val(score->Tag))
         high->Tag = score->Tag;
     if (cls_REG)
-        cls_REG->RegSave(HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, high->Tag);
+        cls_REG->RegSave(
+            HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, high->Tag);
     high->setCaption(QStringLiteral("High Score: ") + high->Tag + QStringLiteral(" points"));
 }
 
@@ -31,7 +32,8 @@ void ResetHighScore()
     if (cls_REG)
         cls_REG->RegSave(HKCU, DetailsKey(), QStringLiteral("Score-High - ") + strSUBJECT,
             main->lablSCOREHIGH->Tag);
-    main->lablSCOREHIGH->setCaption(QStringLiteral("High Score: ") + QStringLiteral("0") + QStringLiteral(" points"));
+    main->lablSCOREHIGH->setCaption(
+        QStringLiteral("High Score: ") + QStringLiteral("0") + QStringLiteral(" points"));
 }
 
 } // namespace mod_MAIN
