@@ -1,0 +1,301 @@
+#include "controls/colors/Palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iterator>
+#include <span>
+
+namespace colors {
+
+namespace {
+
+    struct Named {
+        const char* name;
+        std::int32_t value;
+    };
+
+    // Hue names and their hues, the same in every layout.
+    namespace hue {
+        constexpr Named RED { "RED", 0 };
+        constexpr Named COPPER { "COPPER", 12 };
+        constexpr Named ORANGE { "ORANGE", 20 };
+        constexpr Named BRONZE { "BRONZE", 25 };
+        constexpr Named GOLD { "GOLD", 30 };
+        constexpr Named TOPAZ { "TOPAZ", 35 };
+        constexpr Named TOURMALINE { "TOURMALINE", 37 };
+        constexpr Named YELLOW { "YELLOW", 40 };
+        constexpr Named CITRINE { "CITRINE", 45 };
+        constexpr Named LEMON { "LEMON", 50 };
+        constexpr Named LIME { "LIME", 60 };
+        constexpr Named EMERALD { "EMERALD", 70 };
+        constexpr Named GREEN { "GREEN", 80 };
+        constexpr Named BERYL { "BERYL", 90 };
+        constexpr Named JADE { "JADE", 100 };
+        constexpr Named TURQUOISE { "TURQUOISE", 110 };
+        constexpr Named CYAN { "CYAN", 120 };
+        constexpr Named AQUA { "AQUA", 125 };
+        constexpr Named TEAL { "TEAL", 130 };
+        constexpr Named AZURE { "AZURE", 140 };
+        constexpr Named SAPPHIRE { "SAPPHIRE", 150 };
+        constexpr Named BLUE { "BLUE", 160 };
+        constexpr Named INDIGO { "INDIGO", 170 };
+        constexpr Named LAVENDER { "LAVENDER", 180 };
+        constexpr Named AMETHYST { "AMETHYST", 185 };
+        constexpr Named VIOLET { "VIOLET", 190 };
+        constexpr Named COBALT { "COBALT", 195 };
+        constexpr Named MAGENTA { "MAGENTA", 200 };
+        constexpr Named FUCHSIA { "FUCHSIA", 210 };
+        constexpr Named PINK { "PINK", 220 };
+        constexpr Named CRIMSON { "CRIMSON", 230 };
+    } // namespace hue
+
+    // Luminance words; each is put in front of a hue name, the full colour has none.
+    namespace lum {
+        constexpr Named PASTEL { "PASTEL ", 225 };
+        constexpr Named BARLEY { "BARLEY ", 210 };
+        constexpr Named LIGHT { "LIGHT ", 180 };
+        constexpr Named SOFT { "SOFT ", 150 };
+        constexpr Named FULL { "", 120 };
+        constexpr Named DUSKY { "DUSKY ", 105 };
+        constexpr Named DEEP { "DEEP ", 90 };
+        constexpr Named CLOUDY { "CLOUDY ", 75 };
+        constexpr Named DARK { "DARK ", 60 };
+        constexpr Named EARTH { "EARTH ", 40 };
+    } // namespace lum
+
+    namespace grey {
+        constexpr Named WHITE { "WHITE", 240 };
+        constexpr Named SILVER { "SILVER", 210 };
+        constexpr Named CHROME { "CHROME", 180 };
+        constexpr Named TITANIUM { "TITANIUM", 150 };
+        constexpr Named GRAY { "GRAY", 120 };
+        constexpr Named DARK_GRAY { "DARK GRAY", 90 };
+        constexpr Named EBONY { "EBONY", 80 };
+        constexpr Named CHARCOAL { "CHARCOAL", 60 };
+        constexpr Named EARTH { "EARTH", 30 };
+        constexpr Named BLACK { "BLACK", 0 };
+    } // namespace grey
+
+    using namespace hue;
+
+    constexpr std::array kHues0 { RED, YELLOW, GREEN, CYAN, BLUE, MAGENTA };
+    constexpr std::array kListA { RED, ORANGE, YELLOW, GREEN, CYAN, BLUE, MAGENTA };
+    constexpr std::array kHues3 { RED, COPPER, ORANGE, GOLD, YELLOW, LIME, GREEN, TURQUOISE, CYAN,
+        TEAL, BLUE, LAVENDER, MAGENTA, FUCHSIA, PINK };
+    constexpr std::array kListB { RED, COPPER, ORANGE, GOLD, TOPAZ, YELLOW, LEMON, LIME, GREEN,
+        JADE, TURQUOISE, CYAN, AQUA, TEAL, AZURE, SAPPHIRE, BLUE, LAVENDER, VIOLET, MAGENTA,
+        FUCHSIA, PINK, CRIMSON };
+    // The shaded layouts 8 to 11 run their columns alternately up and down the hue circle.
+    constexpr std::array kHues8 { RED, ORANGE, YELLOW, LEMON, GREEN, TURQUOISE, PINK, MAGENTA, BLUE,
+        TEAL, CYAN };
+    constexpr std::array kHues9 { RED, COPPER, ORANGE, GOLD, YELLOW, LIME, GREEN, TURQUOISE, PINK,
+        FUCHSIA, MAGENTA, LAVENDER, BLUE, TEAL, CYAN };
+    constexpr std::array kHues10 { RED, COPPER, ORANGE, GOLD, TOPAZ, YELLOW, LEMON, LIME, SAPPHIRE,
+        AZURE, TEAL, AQUA, CYAN, TURQUOISE, JADE, GREEN, BLUE, LAVENDER, VIOLET, MAGENTA, FUCHSIA,
+        PINK, CRIMSON };
+    constexpr std::array kHues11 { RED, COPPER, ORANGE, BRONZE, GOLD, TOPAZ, TOURMALINE, YELLOW,
+        TURQUOISE, JADE, BERYL, GREEN, EMERALD, LIME, LEMON, CITRINE, CYAN, AQUA, TEAL, AZURE,
+        SAPPHIRE, BLUE, INDIGO, LAVENDER, CRIMSON, PINK, FUCHSIA, MAGENTA, COBALT, VIOLET,
+        AMETHYST };
+
+    constexpr std::array kLums0 { lum::FULL, lum::DARK };
+    constexpr std::array kLums1 { lum::LIGHT, lum::FULL, lum::DARK };
+    constexpr std::array kListL8 { lum::PASTEL, lum::BARLEY, lum::LIGHT, lum::FULL, lum::DUSKY,
+        lum::DEEP, lum::DARK, lum::EARTH };
+    constexpr std::array kLums5 { lum::PASTEL, lum::BARLEY, lum::LIGHT, lum::SOFT, lum::FULL,
+        lum::DUSKY, lum::DEEP, lum::CLOUDY, lum::DARK, lum::EARTH };
+    constexpr std::array kLumsFull { lum::FULL };
+
+    constexpr std::array kGreys0 { grey::WHITE, grey::GRAY, grey::CHROME, grey::BLACK };
+    constexpr std::array kGreys1 { grey::WHITE, grey::CHROME, grey::CHARCOAL, grey::SILVER,
+        grey::GRAY, grey::BLACK };
+    constexpr std::array kListG8 { grey::WHITE, grey::SILVER, grey::CHROME, grey::TITANIUM,
+        grey::GRAY, grey::DARK_GRAY, grey::CHARCOAL, grey::BLACK };
+    constexpr std::array kGreys5 { grey::WHITE, grey::SILVER, grey::CHROME, grey::TITANIUM,
+        grey::GRAY, grey::DARK_GRAY, grey::EBONY, grey::CHARCOAL, grey::EARTH, grey::BLACK };
+    constexpr std::array kGreysWhite { grey::WHITE };
+
+    struct Layout {
+        std::span<const Named> hues;
+        std::span<const Named> lums;
+        std::span<const Named> greys;
+        std::int32_t cols;
+        std::int32_t rows;
+        std::int32_t cellSize;
+        std::int32_t cellGap;
+        bool shades;
+    };
+
+    constexpr std::array<Layout, 12> kLayouts { {
+        { kHues0, kLums0, kGreys0, 8, 2, 14, 7, false }, // OP8X2
+        { kListA, kLums1, kGreys1, 9, 3, 14, 7, false }, // OP9X3
+        { kListA, kListL8, kListG8, 8, 8, 13, 7, false }, // OP8X8
+        { kHues3, kListL8, kListG8, 16, 8, 12, 5, false }, // OP16X8
+        { kListB, kListL8, kListG8, 24, 8, 12, 5, false }, // OP24X8
+        { kListB, kLums5, kGreys5, 24, 10, 9, 7, false }, // OP24X10
+        { kListA, kLumsFull, kGreysWhite, 2, 4, 12, 3, true }, // OP8X4X4
+        { kListA, kLumsFull, kGreysWhite, 1, 8, 11, 2, true }, // OP8X8X6
+        { kHues8, kLumsFull, kGreysWhite, 2, 6, 11, 2, true }, // OP12X6X6
+        { kHues9, kLumsFull, kGreysWhite, 2, 8, 11, 2, true }, // OP16X8X6
+        { kHues10, kLumsFull, kGreysWhite, 3, 8, 10, 2, true }, // OP24X8X6
+        { kHues11, kLumsFull, kGreysWhite, 4, 8, 10, 2, true }, // OP32X8X6
+    } };
+
+    constexpr bool FillsGrid(const Layout& layout)
+    {
+        return std::ssize(layout.hues) * std::ssize(layout.lums) + std::ssize(layout.greys)
+            == layout.cols * layout.rows;
+    }
+
+    static_assert(
+        std::all_of(kLayouts.begin(), kLayouts.end(), FillsGrid), "every layout fills its grid");
+
+    COLORCELL MakeCell(const QString& name, bool chromatic, const HLSVALUE& hls)
+    {
+        COLORCELL cell;
+        cell.sNAME = name;
+        cell.bCHROMATIC = chromatic;
+        cell.udtHLS = hls;
+        cell.lRGB = HLStoRGB(hls);
+        cell.bUSED = true;
+        cell.bVALID = true;
+        return cell;
+    }
+
+    std::int32_t Distance(const HLSVALUE& a, const HLSVALUE& b)
+    {
+        return std::abs(a.lHUE - b.lHUE) + std::abs(a.lLUM - b.lLUM) + std::abs(a.lSAT - b.lSAT);
+    }
+
+    // Placeholder records of an emptied grid stand for no cell; a lookup never returns them.
+    void WalkNearest(const std::vector<COLORCELL>& cells, const HLSVALUE& target,
+        std::int32_t& best, COLORCELL& result)
+    {
+        for (const COLORCELL& cell : cells) {
+            if (!cell.bVALID)
+                continue;
+            const std::int32_t d = Distance(cell.udtHLS, target);
+            if (d < best) {
+                result = cell;
+                best = d;
+            }
+        }
+    }
+
+    const COLORCELL* FirstContaining(
+        const std::vector<COLORCELL>& cells, std::int32_t x, std::int32_t y)
+    {
+        for (const COLORCELL& cell : cells) {
+            if (cell.bVALID && cell.rctCELL.contains(x, y))
+                return &cell;
+        }
+        return nullptr;
+    }
+
+} // namespace
+
+bool IsPaletteLayout(std::int32_t palette)
+{
+    return palette >= 0 && palette < static_cast<std::int32_t>(kLayouts.size());
+}
+
+bool PaletteGrid::InitPalette()
+{
+    // An unknown layout would leave an empty grid that every later lookup and drawing walks;
+    // keeping the current grid keeps the control usable.
+    if (!IsPaletteLayout(lPALETTE))
+        return false;
+    const Layout& layout = kLayouts[static_cast<std::size_t>(lPALETTE)];
+
+    lCOLS = layout.cols;
+    lROWS = layout.rows;
+    lCELLSIZE = layout.cellSize;
+    lCELLGAP = layout.cellGap;
+    bSHADES = layout.shades;
+
+    udtCELLS.clear();
+    udtCELLS.reserve(layout.hues.size() * layout.lums.size() + layout.greys.size());
+    for (const Named& h : layout.hues) {
+        for (const Named& l : layout.lums) {
+            udtCELLS.push_back(MakeCell(QLatin1StringView(l.name) + QLatin1StringView(h.name), true,
+                HLSVALUE { h.value, 240, l.value }));
+        }
+    }
+    // Greys keep the last hue of the table: it does not change their colour, but it counts
+    // when a colour is matched against them.
+    const std::int32_t lastHue = layout.hues.back().value;
+    for (const Named& g : layout.greys)
+        udtCELLS.push_back(
+            MakeCell(QString::fromLatin1(g.name), false, HLSVALUE { lastHue, 0, g.value }));
+    lLASTCELL = static_cast<std::int32_t>(udtCELLS.size()) - 1;
+
+    udtSHADES.assign(1, COLORCELL {});
+    lLASTSHADE = 0;
+
+    ArrangeCells(true, lROWS, 6, 6);
+    return true;
+}
+
+void PaletteGrid::ArrangeCells(bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0)
+{
+    if (lines <= 0)
+        return; // no line to put a cell in: the cells keep their places
+    const std::int32_t pitch = lCELLSIZE + lCELLGAP;
+    const std::int32_t count = static_cast<std::int32_t>(udtCELLS.size());
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t major = i / lines;
+        const std::int32_t minor = i % lines;
+        const std::int32_t column = bByColumn ? major : minor;
+        const std::int32_t row = bByColumn ? minor : major;
+        udtCELLS[static_cast<std::size_t>(i)].rctCELL
+            = QRect(x0 + column * pitch, y0 + row * pitch, lCELLSIZE, lCELLSIZE);
+    }
+}
+
+COLORCELL PaletteGrid::MatchColor(std::int32_t color) const
+{
+    const HLSVALUE target = RGBtoHLS(color);
+    std::int32_t best = 720;
+    COLORCELL result;
+    WalkNearest(udtCELLS, target, best, result);
+    if (best > 0 && bSHADES)
+        WalkNearest(udtSHADES, target, best, result);
+    return result;
+}
+
+COLORCELL PaletteGrid::MatchHue(std::int32_t color) const
+{
+    const HLSVALUE target = RGBtoHLS(color);
+    // One past the widest difference on the scale, so black still finds white when white is the
+    // only grey of the layout.
+    std::int32_t best = 241;
+    COLORCELL result;
+    const bool chromatic = target.lSAT != 0;
+    for (const COLORCELL& cell : udtCELLS) {
+        if (!cell.bVALID || cell.bCHROMATIC != chromatic)
+            continue;
+        const std::int32_t d = chromatic ? std::abs(cell.udtHLS.lHUE - target.lHUE)
+                                         : std::abs(cell.udtHLS.lLUM - target.lLUM);
+        if (d < best) {
+            result = cell;
+            best = d;
+        }
+    }
+    return result;
+}
+
+COLORCELL PaletteGrid::MatchCursor(std::int32_t x, std::int32_t y, const QRect& panel) const
+{
+    if (!panel.contains(x, y))
+        return {};
+    if (const COLORCELL* cell = FirstContaining(udtCELLS, x, y))
+        return *cell;
+    if (bSHADES) {
+        if (const COLORCELL* cell = FirstContaining(udtSHADES, x, y))
+            return *cell;
+    }
+    return {};
+}
+
+} // namespace colors
