@@ -1,0 +1,363 @@
+#include "toolbox/SourceRewriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+namespace toolbox {
+
+namespace {
+
+    using View = std::string_view;
+
+    View view(QByteArrayView bytes) { return View(bytes.data(), size_t(bytes.size())); }
+
+    View trimBlanks(View s)
+    {
+        const auto first = s.find_first_not_of(' ');
+        if (first == View::npos)
+            return {};
+        return s.substr(first, s.find_last_not_of(' ') - first + 1);
+    }
+
+    View cleanComments(View line)
+    {
+        const auto p = line.find('\'');
+        if (p == View::npos)
+            return trimBlanks(line);
+        if (std::count(line.begin(), line.begin() + p, '"') % 2 != 0)
+            return trimBlanks(line); // the apostrophe is inside a string
+        return trimBlanks(line.substr(0, p));
+    }
+
+    bool beginsWithAny(View line, std::initializer_list<View> heads)
+    {
+        return std::any_of(heads.begin(), heads.end(), [&](View h) { return line.starts_with(h); });
+    }
+
+    constexpr View kProcedureHeads[] = { "Private Sub ", "Private Function ", "Private Property ",
+        "Public Sub ", "Public Function ", "Public Property ", "Sub ", "Function ", "Property " };
+
+    // Malformed code (a long run of block openers) must not make the output grow with the square of
+    // the line count; real code never comes near this depth.
+    constexpr int kDeepestWrittenLevel = 64;
+
+    // A line break is CR LF or a bare LF. The output uses CR LF unless the text's breaks are all
+    // bare LF, so that a file keeps its own line ends.
+    View lineBreakOf(View text)
+    {
+        bool anyLf = false;
+        for (auto pos = text.find('\n'); pos != View::npos; pos = text.find('\n', pos + 1)) {
+            if (pos > 0 && text[pos - 1] == '\r')
+                return "\r\n";
+            anyLf = true;
+        }
+        return anyLf ? "\n" : "\r\n";
+    }
+
+    // Removes every "_" that ends a line, together with the line break after it.
+    QByteArray joinContinuedLines(const QByteArray& code)
+    {
+        const View text = view(code);
+        QByteArray joined;
+        size_t copied = 0;
+        for (auto pos = text.find('\n'); pos != View::npos; pos = text.find('\n', pos + 1)) {
+            const size_t lineEnd = (pos > 0 && text[pos - 1] == '\r') ? pos - 1 : pos;
+            if (lineEnd == 0 || text[lineEnd - 1] != '_')
+                continue;
+            if (joined.isEmpty())
+                joined.reserve(code.size());
+            joined.append(text.data() + copied, qsizetype(lineEnd - 1 - copied));
+            copied = pos + 1;
+        }
+        if (copied == 0)
+            return code;
+        joined.append(text.data() + copied, qsizetype(text.size() - copied));
+        return joined;
+    }
+
+    class Writer {
+    public:
+        Writer(QByteArray& out, View eol)
+            : out(out)
+            , eol(eol)
+        {
+        }
+        int level = 0;
+
+        void down() { level = level < 1 ? 0 : level - 1; }
+        void atLevel(View line)
+        {
+            out.append(qsizetype(std::min(level, kDeepestWrittenLevel)) * 4, ' ');
+            flush(line);
+        }
+        void flush(View line)
+        {
+            append(line);
+            append(eol);
+        }
+        void blankBefore(View line)
+        {
+            append(eol);
+            flush(line);
+        }
+        void blankAfter(View line)
+        {
+            flush(line);
+            append(eol);
+        }
+
+    private:
+        void append(View s) { out.append(s.data(), qsizetype(s.size())); }
+        QByteArray& out;
+        View eol;
+    };
+
+    void applyProcedureTable(Writer& w, View line)
+    {
+        if (line.starts_with("If ")) {
+            w.atLevel(line);
+            if (line.ends_with("Then"))
+                ++w.level;
+        } else if (line.starts_with("ElseIf ")) {
+            w.down();
+            w.atLevel(line);
+            if (line.ends_with("Then"))
+                ++w.level;
+        } else if (line == "Else") {
+            w.down();
+            w.atLevel(line);
+            ++w.level;
+        } else if (line == "End If") {
+            w.down();
+            w.atLevel(line);
+        } else if (line.starts_with("Do ") || line == "Do") {
+            w.atLevel(line);
+            ++w.level;
+        } else if (line.starts_with("Loop")) {
+            w.down();
+            w.atLevel(line);
+        } else if (line.starts_with("For ")) {
+            w.atLevel(line);
+            ++w.level;
+        } else if (line == "Next" || line.starts_with("Next ")) {
+            w.down();
+            w.atLevel(line);
+        } else if (line.starts_with("Select Case ")) {
+            w.atLevel(line);
+            w.level += 2;
+        } else if (line.starts_with("Case ")) {
+            w.down();
+            w.atLevel(line);
+            ++w.level;
+        } else if (line.starts_with("End Select")) {
+            w.level = std::max(0, w.level - 2);
+            w.atLevel(line);
+        } else if (line.starts_with("With ")) {
+            w.atLevel(line);
+            ++w.level;
+        } else if (line.starts_with("End With")) {
+            w.down();
+            w.atLevel(line);
+        } else if (beginsWithAny(line,
+                       { "Private Sub ", "Private Function ", "Private Property ", "Public Sub ",
+                           "Public Function ", "Public Property " })) {
+            w.level = 1;
+            w.blankBefore(line);
+        } else if (beginsWithAny(line, { "Sub ", "Function ", "Property " })) {
+            w.level = 1;
+            w.blankAfter(line);
+        } else if (beginsWithAny(line, { "Private ", "Public " })) {
+            w.level = 1;
+            w.flush(line);
+        } else if (beginsWithAny(line, { "End Sub", "End Property", "End Function" })) {
+            w.level = 1;
+            w.flush(line);
+        } else {
+            w.atLevel(line);
+        }
+    }
+
+    void applyDeclarationsTable(Writer& w, View line)
+    {
+        if (line.starts_with("#If ")) {
+            w.atLevel(line);
+            if (line.ends_with("Then"))
+                ++w.level;
+        } else if (line.starts_with("#ElseIf ")) {
+            w.down();
+            w.atLevel(line);
+            if (line.ends_with("Then"))
+                ++w.level;
+        } else if (line == "#Else") {
+            w.down();
+            w.atLevel(line);
+            ++w.level;
+        } else if (line == "#End If") {
+            w.down();
+            w.atLevel(line);
+        } else if (beginsWithAny(line,
+                       { "Private Type ", "Public Type ", "Private Enum ", "Public Enum ", "Type ",
+                           "Enum " })) {
+            w.level = 1;
+            w.flush(line);
+        } else if (beginsWithAny(line, { "End Type", "End Enum" })) {
+            w.level = 0;
+            w.flush(line);
+        } else {
+            w.atLevel(line);
+        }
+    }
+
+} // namespace
+
+int CheckBoxValue(Qt::CheckState state)
+{
+    switch (state) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    }
+    return 0;
+}
+
+RewriteProgress ThinProgress(RewriteProgress target, int steps)
+{
+    if (!target)
+        return {};
+    struct Last {
+        qsizetype value = -1;
+        qsizetype maximum = -1;
+    };
+    auto last = std::make_shared<Last>();
+    steps = std::max(1, steps);
+    return [target = std::move(target), last, steps](qsizetype value, qsizetype maximum) {
+        const qsizetype stride = std::max<qsizetype>(1, maximum / steps);
+        if (maximum == last->maximum && value != 0 && value < maximum && value > last->value
+            && value - last->value < stride)
+            return;
+        last->value = value;
+        last->maximum = maximum;
+        target(value, maximum);
+    };
+}
+
+QByteArray CleanComments(QByteArrayView MLine)
+{
+    const View cleaned = cleanComments(view(MLine));
+    return QByteArray(cleaned.data(), qsizetype(cleaned.size()));
+}
+
+void CompressVB(QByteArray& strCODE, const RewriteOptions& options, const RewriteProgress& progress)
+{
+    const QByteArray joined = joinContinuedLines(strCODE);
+    const View text = view(joined);
+    const View eol = lineBreakOf(text);
+    const qsizetype lastIndex = qsizetype(std::count(text.begin(), text.end(), '\n'));
+    if (progress)
+        progress(0, lastIndex);
+
+    QByteArray out;
+    out.reserve(joined.size() + joined.size() / 4);
+    Writer writer(out, eol);
+    bool inProcedures = false;
+
+    size_t start = 0;
+    for (qsizetype index = 0; index <= lastIndex; ++index) {
+        const auto lf = text.find('\n', start);
+        const bool lastPiece = lf == View::npos;
+        const size_t end = lastPiece ? text.size() : lf;
+        const size_t lineEnd = (!lastPiece && end > start && text[end - 1] == '\r') ? end - 1 : end;
+        View line = text.substr(start, lineEnd - start);
+        start = end + 1;
+
+        // The text after the final line break is not a line of the file: writing it would add
+        // an empty line at every run.
+        const bool drop = (lastPiece && line.empty())
+            || (options.removeComments() && trimBlanks(line).starts_with('\''));
+        if (!drop && options.removeComments() && line.find('\'') != View::npos)
+            line = cleanComments(line);
+        if (drop || (options.removeExcessLines() && trimBlanks(line).empty())) {
+            // dropped
+        } else if (!options.indent()) {
+            writer.flush(line);
+        } else {
+            line = trimBlanks(line);
+            if (!inProcedures
+                && std::any_of(std::begin(kProcedureHeads), std::end(kProcedureHeads),
+                    [&](View h) { return line.starts_with(h); }))
+                inProcedures = true;
+            if (inProcedures)
+                applyProcedureTable(writer, line);
+            else
+                applyDeclarationsTable(writer, line);
+        }
+        if (progress)
+            progress(index, lastIndex);
+    }
+
+    strCODE = std::move(out);
+    if (progress)
+        progress(0, lastIndex);
+}
+
+std::optional<SourceParts> SplitSource(QByteArrayView content, QStringView fileName)
+{
+    const QStringView extension = fileName.mid(fileName.lastIndexOf(u'.') + 1);
+    const QByteArrayView marker = extension.compare(u"bas", Qt::CaseInsensitive) == 0
+        ? QByteArrayView("Attribute VB_Name = ")
+        : QByteArrayView("Attribute VB_Exposed");
+    const qsizetype at = content.indexOf(marker);
+    if (at < 0)
+        return SourceParts { QByteArray(), content.toByteArray() };
+    const qsizetype lf = content.indexOf('\n', at);
+    if (lf < 0)
+        return std::nullopt;
+    return SourceParts { content.first(lf + 1).toByteArray(),
+        content.sliced(lf + 1).toByteArray() };
+}
+
+RewriteOutcome RewriteFile(
+    const QString& strFILE, const RewriteOptions& options, const RewriteProgress& progress)
+{
+    const QFileInfo info(strFILE);
+    if (!info.isFile())
+        return RewriteOutcome::Missing;
+
+    QFile in(strFILE);
+    if (!in.open(QIODevice::ReadOnly))
+        return RewriteOutcome::ReadFailed;
+    const qint64 expected = in.size();
+    const QByteArray content = in.readAll();
+    // A short read, or a file that changed size while being read, is not the whole file.
+    if (in.error() != QFileDevice::NoError || content.size() != expected)
+        return RewriteOutcome::ReadFailed;
+    in.close();
+
+    auto parts = SplitSource(content, info.fileName());
+    if (!parts)
+        return RewriteOutcome::NoCodeStart;
+    CompressVB(parts->strCODE, options, progress);
+    const QByteArray strCONTENT = parts->strHEADER + parts->strCODE;
+    if (strCONTENT == content)
+        return RewriteOutcome::Unchanged;
+
+    // Written beside the original and renamed over it, which keeps the original's permissions;
+    // never written in place, so a failure leaves the original whole.
+    QSaveFile out(strFILE);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return RewriteOutcome::WriteFailed;
+    if (out.write(strCONTENT) != strCONTENT.size())
+        return RewriteOutcome::WriteFailed; // the unfinished temporary file goes with `out`
+    return out.commit() ? RewriteOutcome::Rewritten : RewriteOutcome::WriteFailed;
+}
+
+} // namespace toolbox
