@@ -3,6 +3,8 @@
 #include "platform/forms/Form.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
+#include "shell/msg_LOSE.h"
+#include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
 
 namespace shell {
@@ -24,6 +26,25 @@ void unloadAboutBox() { }
 
 void showSettings() { }
 
+namespace {
+    GameOpener& testOpener()
+    {
+        static GameOpener opener = nullptr;
+        return opener;
+    }
+}
+
+void setGameOpenerForTests(GameOpener opener) { testOpener() = opener; }
+
+void openGame(int index, const QString& subject)
+{
+    if (GameOpener o = testOpener())
+        return o(index, subject);
+    // The games join here as they are built.
+    Q_UNUSED(index);
+    Q_UNUSED(subject);
+}
+
 void unloadForm(forms::Form* form)
 {
     // An unloading window no longer counts as loaded, so a later reference loads it afresh.
@@ -35,6 +56,8 @@ void unloadAllWindows()
 {
     forms::unload<frm_MENUHOME>();
     forms::unload<frm_MENUSUB>();
+    forms::unload<msg_WIN>();
+    forms::unload<msg_LOSE>();
     forms::unload<pge_STORE>();
 }
 

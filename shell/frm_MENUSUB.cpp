@@ -1,12 +1,117 @@
 #include "shell/frm_MENUSUB.h"
 
 #include "platform/forms/Units.h"
+#include "shell/Windows.h"
+#include "shell/clsm_REG.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/mod_ITEMS.h"
+#include "shell/mod_MAIN.h"
+
+#include <QPainter>
+
+using forms::place;
+using namespace mod_MAIN;
 
 frm_MENUSUB::frm_MENUSUB()
 {
+    background.load(QStringLiteral(":/art/menu_background.png"));
+
     lblTITLE = new forms::Label(this);
-    forms::place(lblTITLE, 4500, 1350, 6405, 915);
+    place(lblTITLE, 4500, 1350, 6405, 915);
     lblTITLE->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 24, true));
-    lblTITLE->setForeColor(forms::RGB(255, 0, 0));
+    lblTITLE->setForeColor(0x000000FF);
     lblTITLE->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTITLE->setWordWrap(false);
+
+    struct Area {
+        int left, top, width, height;
+    };
+    constexpr std::array<Area, 6> areas { { { 1800, 2300, 3255, 2535 }, { 1800, 5160, 3165, 2535 },
+        { 6030, 2300, 3255, 2535 }, { 6030, 5160, 3255, 2535 }, { 10350, 2300, 3255, 2535 },
+        { 10260, 5160, 3435, 2535 } } };
+
+    shpSELECT = new forms::Shape(this);
+    place(shpSELECT, areas[0].left, areas[0].top, 3255, 2535);
+    shpSELECT->setBorder(0x0000FF00, 3);
+    shpSELECT->setTransparentFill();
+    shpSELECT->hide();
+
+    for (int i = 0; i < 6; ++i) {
+        const Area& a = areas[std::size_t(i)];
+        auto* area = new forms::Image(this, i);
+        place(area, a.left, a.top, a.width, a.height);
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &forms::Image::Click, this, &frm_MENUSUB::lblSubject_Click);
+        connect(area, &forms::Image::MouseMove, this, &frm_MENUSUB::lblSubject_MouseMove);
+        lblSubject[std::size_t(i)] = area;
+    }
+    shpSELECT->raise();
+
+    cmdOPTIONS = new QPushButton(this);
+    place(cmdOPTIONS, 16110, 1440, 2085, 555);
+    cmdOPTIONS->setIcon(QPixmap(QStringLiteral(":/art/settings_button.png")));
+    cmdOPTIONS->setIconSize(cmdOPTIONS->size());
+    cmdOPTIONS->setFlat(true);
+    cmdOPTIONS->setFocusPolicy(Qt::NoFocus);
+    connect(cmdOPTIONS, &QPushButton::clicked, this, [] { shell::showSettings(); });
+
+    imgWEB = new forms::Image(this);
+    imgWEB->setGeometry(forms::px(12960), 0, 140, 99);
+    imgWEB->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
+    imgWEB->setToolTip(QStringLiteral("Visit Tavimar on the web"));
+    imgWEB->setCursor(Qt::PointingHandCursor);
+    connect(imgWEB, &forms::Image::MouseMove, this, [] { ShowPointerHand(); });
+    connect(imgWEB, &forms::Image::Click, this, &frm_MENUSUB::imgWEB_Click);
+}
+
+void frm_MENUSUB::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!background.isNull())
+        painter.drawPixmap(0, 0, background);
+}
+
+void frm_MENUSUB::Form_Activate()
+{
+    Tag = lblTITLE->Caption();
+    mdi_MAIN* main = forms::load<mdi_MAIN>();
+    main->lablSCOREHIGH->setVisible(true);
+    main->lablSCORE->setVisible(true);
+    main->SECTIONCLICK(strSUBJECT);
+    main->lablSCOREHIGH->Tag = cls_REG
+        ? cls_REG->RegLoad(
+            HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"))
+        : QStringLiteral("0");
+    main->lablSCOREHIGH->setCaption(
+        QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));
+}
+
+void frm_MENUSUB::lblSubject_Click(int Index)
+{
+    if (Index < 0 || Index >= 6)
+        return;
+    fcn_AUDIO::PlayClickButton();
+    shell::openGame(Index, lblTITLE->Caption());
+}
+
+void frm_MENUSUB::lblSubject_MouseMove(int Index)
+{
+    if (Index < 0 || Index >= 6)
+        return;
+    const QPoint corner = lblSubject[std::size_t(Index)]->pos();
+    if (shpSELECT->pos() != corner)
+        shpSELECT->move(corner);
+    if (!shpSELECT->isVisible())
+        shpSELECT->show();
+    ShowPointerHand();
+}
+
+void frm_MENUSUB::Form_MouseMove() { shpSELECT->hide(); }
+
+void frm_MENUSUB::imgWEB_Click()
+{
+    fcn_AUDIO::PlayClickButton();
+    LinkOpen(QString::number(winId()), QString(), mod_ITEMS::strWEBSITE);
 }
