@@ -1,19 +1,95 @@
 #include "shell/fcn_AUDIO.h"
 
-// Silent until the audio layer arrives.
+#include "platform/audio/Audio.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Paths.h"
+#include "shell/pge_STORE.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+
 namespace fcn_AUDIO {
-void PlayAudioFile(const QString&) { }
-void PlayAudioLetter(const QString&) { }
+
+namespace {
+    audio::MciDevice* recordingDevice()
+    {
+        pge_STORE* store = forms::load<pge_STORE>();
+        return store ? store->mmcCONTROLS.get() : nullptr;
+    }
+
+    // The page is blocked for input only: greying it or taking the keyboard focus from a text
+    // box would disturb a child who is typing.
+    void blockActivePage(QPointer<forms::Form>& page)
+    {
+        if (forms::PageHost* host = forms::pageHost())
+            page = host->activePage();
+        if (page)
+            page->setInputBlocked(true);
+    }
+
+    void MciPlayback(const QString& path, bool waitForEnd)
+    {
+        if (path.isEmpty())
+            return;
+        QPointer<forms::Form> page;
+        blockActivePage(page);
+        if (audio::MciDevice* mmc = recordingDevice()) {
+            mmc->setDeviceType(QStringLiteral("WaveAudio"));
+            mmc->setCommand(QStringLiteral("Close"));
+            mmc->setFileName(path);
+            mmc->setWait(true);
+            mmc->setCommand(QStringLiteral("Open"));
+            mmc->setNotify(true);
+            mmc->setWait(waitForEnd);
+            mmc->setCommand(QStringLiteral("Play"));
+        }
+        if (page)
+            page->setInputBlocked(false);
+    }
+
+    std::shared_ptr<const audio::Sound> effect(const QString& name)
+    {
+        static QHash<QString, std::shared_ptr<const audio::Sound>> decoded;
+        auto it = decoded.constFind(name);
+        if (it != decoded.constEnd())
+            return *it;
+        QFile file(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
+        std::shared_ptr<const audio::Sound> sound;
+        if (file.open(QIODevice::ReadOnly))
+            sound = audio::decodeWave(file.readAll());
+        decoded.insert(name, sound);
+        return sound;
+    }
+}
+
+void PlayAudioFile(const QString& path) { MciPlayback(path, false); }
+
+void PlayAudioLetter(const QString& letter)
+{
+    MciPlayback(
+        forms::appPath(QStringLiteral("\\files\\Letters\\") + letter + QStringLiteral(".eda")),
+        true);
+}
+
 void PlayLetters(const QString& word)
 {
     for (const QChar c : word)
         PlayAudioLetter(QString(c));
 }
-void PlayResource(const QString&) { }
+
+void PlayResource(const QString& name)
+{
+    if (!audio::deviceAvailable())
+        return;
+    audio::playEffect(effect(name), name);
+}
+
 void PlayClick() { PlayResource(QStringLiteral("CLICK")); }
 void PlayClickButton() { PlayResource(QStringLiteral("CLICKBUTTON")); }
 void PlayCorrect() { PlayResource(QStringLiteral("CORRECT")); }
 void PlayIncorrect() { PlayResource(QStringLiteral("INCORRECT")); }
 void PlayLose() { PlayResource(QStringLiteral("LOOSE")); }
 void PlayWin() { PlayResource(QStringLiteral("WIN")); }
+
 } // namespace fcn_AUDIO

@@ -6,4 +6,5 @@ pge_STORE::pge_STORE()
     imgCONGRATS->setGeometry(0, 0, 300, 228);
     imgCONGRATS->setPicture(QPixmap(QStringLiteral(":/art/congrats.png")));
     cboDEFAULT = new QComboBox(this);
+    mmcCONTROLS = std::make_unique<audio::MultimediaControl>();
 }

@@ -1,0 +1,193 @@
+// The sound layer on SDL's dummy driver: decoding, effects that block until their end, the
+// recording device's commands, and a machine without sound.
+#include "platform/audio/Audio.h"
+#include "platform/audio/MultimediaControl.h"
+#include "platform/tst_audio_wave.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <mutex>
+
+namespace {
+
+// Collects the mixer's events; Finished arrives from the device's thread.
+struct EventLog {
+    std::mutex mutex;
+    QList<audio::Event> events;
+
+    EventLog()
+    {
+        audio::setObserver([this](const audio::Event& e) {
+            std::lock_guard lock(mutex);
+            events.append(e);
+        });
+    }
+    ~EventLog() { audio::setObserver(nullptr); }
+    QList<audio::Event> take()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(events, {});
+    }
+};
+
+} // namespace
+
+class tst_audio_device : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString file(const QString& name, double seconds)
+    {
+        const QString path = dir.filePath(name);
+        testwave::write(path, testwave::square(seconds));
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(audio::deviceAvailable()); }
+
+    void decodeByContent_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("8-bit mono 11025") << 11025 << 1 << 8;
+        QTest::newRow("16-bit mono 22050") << 22050 << 1 << 16;
+        QTest::newRow("16-bit stereo 44100") << 44100 << 2 << 16;
+        QTest::newRow("24-bit stereo 48000") << 48000 << 2 << 24;
+        QTest::newRow("float mono 44100") << 44100 << 1 << 32;
+    }
+    void decodeByContent()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        auto sound = audio::decodeWave(testwave::square(0.5, rate, channels, bits, 0.5));
+        QVERIFY(sound);
+        QVERIFY2(qAbs(sound->frames() - 22050) <= 50, qPrintable(QString::number(sound->frames())));
+        float peak = 0;
+        for (float s : sound->samples)
+            peak = std::max(peak, std::abs(s));
+        QVERIFY2(peak > 0.4f && peak < 0.7f, qPrintable(QString::number(peak)));
+    }
+
+    void rejectsWhatIsNoWave_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray wave = testwave::square(0.1);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("hello, this is not a sound at all");
+        QTest::newRow("other RIFF") << QByteArray("RIFF\x10\0\0\0AVI LIST", 16);
+        QTest::newRow("header only") << wave.left(20);
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    }
+    void rejectsWhatIsNoWave()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!audio::decodeWave(bytes));
+    }
+
+    void effectBlocksUntilItsEnd()
+    {
+        EventLog log;
+        auto sound = audio::decodeWave(testwave::square(0.3));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(audio::playEffect(sound, QStringLiteral("E")));
+        QVERIFY(clock.elapsed() >= 240);
+        const auto events = log.take();
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events[1].type, audio::Event::Finished);
+        QCOMPARE(events[1].framesPlayed, sound->frames());
+    }
+
+    void openMissingFileFails()
+    {
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(dir.filePath(QStringLiteral("missing.eda")));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(!mmc.isOpen());
+        QVERIFY(!mmc.setCommand(QStringLiteral("Play")));
+
+        const QString notWave = dir.filePath(QStringLiteral("text.eda"));
+        testwave::write(notWave, "plain text");
+        mmc.setFileName(notWave);
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+    }
+
+    void playWithWaitBlocks()
+    {
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(file(QStringLiteral("w.eda"), 0.3));
+        QVERIFY(mmc.setCommand(QStringLiteral("Open")));
+        mmc.setWait(true);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(mmc.setCommand(QStringLiteral("Play")));
+        QVERIFY(clock.elapsed() >= 240);
+        QVERIFY(!mmc.isPlaying());
+    }
+
+    void playWithoutWaitReturnsAndCloseCutsOff()
+    {
+        EventLog log;
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(file(QStringLiteral("long.eda"), 3.0));
+        mmc.setWait(true); // applies to Open only
+        QVERIFY(mmc.setCommand(QStringLiteral("Open")));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(mmc.setCommand(QStringLiteral("Play")));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(mmc.isPlaying());
+        QVERIFY(mmc.setCommand(QStringLiteral("Close")));
+        QVERIFY(!mmc.isPlaying());
+        const auto events = log.take();
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events[1].type, audio::Event::Stopped);
+        QVERIFY(events[1].framesPlayed < events[1].frames);
+    }
+
+    void onlyWaveAudioOpens()
+    {
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("CDAudio"));
+        mmc.setFileName(file(QStringLiteral("x.eda"), 0.1));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+        mmc.setDeviceType(QStringLiteral("waveaudio"));
+        QVERIFY(mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Eject")));
+    }
+
+    void noDeviceReturnsAtOnce()
+    {
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        audio::shutdown();
+
+        auto sound = audio::decodeWave(testwave::square(2.0));
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(file(QStringLiteral("n.eda"), 2.0));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!audio::playEffect(sound));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+        mmc.setWait(true);
+        QVERIFY(!mmc.setCommand(QStringLiteral("Play")));
+        QVERIFY(!audio::deviceAvailable());
+        QVERIFY(clock.elapsed() < 1000);
+
+        qputenv("SDL_AUDIODRIVER", driver);
+        audio::shutdown();
+        QVERIFY(audio::deviceAvailable());
+    }
+};
+
+QTEST_MAIN(tst_audio_device)
+#include "tst_audio_device.moc"
