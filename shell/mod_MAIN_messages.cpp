@@ -1,10 +1,137 @@
 // Result messages.
 #include "shell/mod_MAIN.h"
 
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Paths.h"
+#include "shell/GamePictureList.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/msg_LOSE.h"
+#include "shell/msg_WIN.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <optional>
+
 namespace mod_MAIN {
-void ShowWinMessage(forms::Image*, const QString&, const QString&, const QString&, const QString&) { }
-void ShowLoseMessage(forms::Image*, forms::Image*, const QString&, const QString&, const QString&,
-    const QString&, const QString&)
+
+namespace {
+
+    // The recording of a picture's word, kept in the picture's Tag.
+    QString WordSoundTag(const QString& folder, const QString& word)
+    {
+        return forms::appPath(
+            QStringLiteral("\\files\\") + folder + u'\\' + word + QStringLiteral(".eda"));
+    }
+
+    // The first file of the active game page's picture list whose name holds word.
+    std::optional<QString> pictureFileFor(const mdi_MAIN* main, const QString& word)
+    {
+        // Every name holds the empty word, and none of them is its picture.
+        if (word.isEmpty())
+            return std::nullopt;
+        const auto* page = dynamic_cast<const GamePictureList*>(main->activePage());
+        const forms::FileListBox* list = page ? page->pictureList() : nullptr;
+        if (!list)
+            return std::nullopt;
+        for (const QString& name : list->Files())
+            if (name.contains(word, Qt::CaseSensitive))
+                return name;
+        return std::nullopt;
+    }
+
+    QPixmap pictureOf(const forms::Image* pic) { return pic ? pic->Picture() : QPixmap(); }
+
+    // Ends a modal loop when its dialog is hidden (unloaded) or destroyed.
+    class ModalWatch : public QObject {
+    public:
+        ModalWatch(QWidget* dialog, QEventLoop* loop)
+            : loop(loop)
+        {
+            dialog->installEventFilter(this);
+            connect(dialog, &QObject::destroyed, loop, &QEventLoop::quit);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                loop->quit();
+            return false;
+        }
+
+    private:
+        QEventLoop* loop;
+    };
+
+    // Shows dialog application-modal over owner and returns when it has been closed. The page
+    // behind takes no input meanwhile, but its timers keep ticking in this loop.
+    void execModal(forms::Form* dialog, mdi_MAIN* owner)
+    {
+        QPointer<forms::Form> guard(dialog);
+        dialog->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        const QRect frame = owner->frameGeometry();
+        dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+        QEventLoop loop;
+        ModalWatch watch(dialog, &loop);
+        dialog->show();
+        dialog->activateWindow();
+        if (guard && guard->isVisible() && !guard->isUnloading())
+            loop.exec(QEventLoop::DialogExec);
+        if (guard)
+            guard->removeEventFilter(&watch);
+    }
+
+    template <class F> bool showing()
+    {
+        const F* f = forms::loaded<F>();
+        return f && f->isVisible();
+    }
+
+} // namespace
+
+void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
+    const QString& folder, const QString& word)
 {
+    // Without a main window (closing down) there is nothing to own the message; one already
+    // open is not shown a second time from within its own loop.
+    QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
+    if (!main || showing<msg_WIN>())
+        return;
+    msg_WIN* dialog = forms::load<msg_WIN>();
+    if (!dialog)
+        return;
+    const QPixmap given = pictureOf(pic);
+    if (!given.isNull()) {
+        dialog->picMAIN->setPicture(given);
+    } else if (const auto name = pictureFileFor(main, word)) {
+        // A file that cannot be read leaves the layout's picture in place.
+        const QPixmap found(forms::appPath(QStringLiteral("\\files\\") + folder + u'\\' + *name));
+        if (!found.isNull())
+            dialog->picMAIN->setPicture(found);
+    }
+    dialog->lblWellDoneYouFound->setCaption(head + text);
+    dialog->picMAIN->Tag = WordSoundTag(folder, word);
+    execModal(dialog, main);
 }
+
+void ShowLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
+    const QString& text, const QString& folder, const QString& word1, const QString& word2)
+{
+    QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
+    if (!main || showing<msg_LOSE>())
+        return;
+    msg_LOSE* dialog = forms::load<msg_LOSE>();
+    if (!dialog)
+        return;
+    dialog->picMAIN->setPicture(pictureOf(pic1));
+    dialog->picMAIN2->setPicture(pictureOf(pic2));
+    dialog->lblSorryYouFound->setCaption(head + text);
+    dialog->picMAIN->Tag = WordSoundTag(folder, word1);
+    dialog->picMAIN2->Tag = WordSoundTag(folder, word2);
+    execModal(dialog, main);
+}
+
 } // namespace mod_MAIN
