@@ -37,6 +37,8 @@ msg_LOSE::msg_LOSE()
     lablGames->setForeColor(forms::RGB(255, 255, 255));
     lablGames->setWordWrap(false);
     lablGames->setCaption(QStringLiteral("Games"));
+    // The stand-in face runs wider than the one the band was laid out for; never clip the word.
+    lablGames->resize(qMax(lablGames->width(), lablGames->sizeHint().width()), lablGames->height());
 
     lblSorryYouFound = new forms::Label(this);
     place(lblSorryYouFound, 90, 990, 10455, 1095);
@@ -60,7 +62,7 @@ msg_LOSE::msg_LOSE()
     picMAIN2 = new forms::PictureBox(this);
     place(picMAIN2, 5715, 2295, 4515, 3390);
     for (forms::PictureBox* pic : { picMAIN, picMAIN2 })
-        pic->setBackColor(forms::RGB(255, 255, 255));
+        pic->setBackColor(kBandFill); // any margin around the picture joins its frame
 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     place(cmdClose, 4140, 6300, 2445, 465);

@@ -39,6 +39,9 @@ msg_WIN::msg_WIN()
     lablGamesmsg_WIN->setForeColor(forms::RGB(255, 255, 255));
     lablGamesmsg_WIN->setWordWrap(false);
     lablGamesmsg_WIN->setCaption(QStringLiteral("Games"));
+    // The stand-in face runs wider than the one the band was laid out for; never clip the word.
+    lablGamesmsg_WIN->resize(qMax(lablGamesmsg_WIN->width(), lablGamesmsg_WIN->sizeHint().width()),
+        lablGamesmsg_WIN->height());
 
     lblWellDoneYouFound = new forms::Label(this);
     place(lblWellDoneYouFound, 90, 990, 7395, 915);
@@ -54,7 +57,7 @@ msg_WIN::msg_WIN()
 
     picMAIN = new forms::PictureBox(this);
     place(picMAIN, 1440, 2160, 4530, 3450);
-    picMAIN->setBackColor(forms::RGB(255, 255, 255));
+    picMAIN->setBackColor(kBandFill); // any margin around the picture joins its frame
     picMAIN->setPicture(defaultPicture());
 
     cmdClosemsg_WIN = new QPushButton(QStringLiteral("&Close"), this);
