@@ -129,6 +129,9 @@ namespace {
 
     Mixer& mixer()
     {
+        // The device's thread reports to the observer until the mixer closes it at exit, so the
+        // observer must outlive the mixer: statics end in the reverse order of their making.
+        observerSlot();
         static Mixer m;
         return m;
     }

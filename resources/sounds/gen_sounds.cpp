@@ -49,7 +49,7 @@ double bell(double freq, double t)
 double horn(double freq, double t)
 {
     return sine(freq, t) + 0.45 * sine(2 * freq, t) + 0.25 * sine(3 * freq, t)
-        + 0.12 * sine(4 * freq, t);
+        + 0.06 * sine(4 * freq, t);
 }
 
 // Deterministic noise in [-1, 1].
@@ -115,8 +115,10 @@ double win(double t)
         const double start = 0.08 * i;
         s += gate(t, start, start + 0.09, 0.006, 0.03) * horn(notes[i], t - start);
     }
-    s += gate(t, 0.24, 0.54, 0.006, 0.12) * (0.6 + 0.4 * std::exp(-(t - 0.24) / 0.08))
-        * horn(1046.5, t - 0.24);
+    // The held top note with fewer overtones, so that it rings rather than blares.
+    const double u = t - 0.24;
+    s += gate(t, 0.24, 0.54, 0.006, 0.12) * (0.6 + 0.4 * std::exp(-u / 0.08))
+        * (sine(1046.5, u) + 0.3 * sine(2093.0, u) + 0.1 * sine(3139.5, u));
     return 0.3 * s;
 }
 
