@@ -1,0 +1,296 @@
+#include "controls/base/Pane.h"
+
+#include "platform/forms/Units.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+
+namespace cvocx {
+
+using namespace com;
+
+namespace {
+    constexpr forms::OLE_COLOR kCaptionNormal = 0x000000;
+    constexpr forms::OLE_COLOR kCaptionHover = 0xFFFFFF;
+    constexpr forms::OLE_COLOR kCaptionDisabled = 0x67DCFA;
+    constexpr forms::OLE_COLOR kLoadedBackColor = 0x67DCFA;
+    constexpr forms::OLE_COLOR kWindowBackground = 0x80000005;
+    constexpr int kCaptionHeightTwips = 375;
+
+    struct FaceColors {
+        QColor top, bottom, edgeTop, edgeBottom, edgeLeft, edgeRight;
+    };
+
+    QColor mix(const QColor& a, const QColor& b, double t)
+    {
+        return QColor(qRound(a.red() + (b.red() - a.red()) * t),
+            qRound(a.green() + (b.green() - a.green()) * t),
+            qRound(a.blue() + (b.blue() - a.blue()) * t));
+    }
+
+    // A 90 by 50 tile with a 4-pixel bevelled frame over a vertical gradient.
+    QImage drawTile(const FaceColors& c)
+    {
+        constexpr int w = 90, h = 50, frame = 4;
+        QImage img(w, h, QImage::Format_RGB888);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int dTop = y, dBottom = h - 1 - y, dLeft = x, dRight = w - 1 - x;
+                const int d = std::min({ dTop, dBottom, dLeft, dRight });
+                QColor px;
+                if (d >= frame)
+                    px = mix(c.top, c.bottom, double(y - frame) / (h - 2 * frame - 1));
+                else if (d == dTop)
+                    px = c.edgeTop;
+                else if (d == dBottom)
+                    px = c.edgeBottom;
+                else if (d == dLeft)
+                    px = c.edgeLeft;
+                else
+                    px = c.edgeRight;
+                img.setPixelColor(x, y, px);
+            }
+        return img;
+    }
+
+    QPixmap load(const char* resource, const QImage& fallback)
+    {
+        QPixmap p(QString::fromLatin1(resource));
+        return p.isNull() ? QPixmap::fromImage(fallback) : p;
+    }
+}
+
+QPixmap Pane::picture(Face face)
+{
+    const FaceColors normal { QColor(33, 180, 239), QColor(40, 133, 253), QColor(55, 190, 240),
+        QColor(37, 117, 229), QColor(53, 160, 242), QColor(37, 144, 225) };
+    const FaceColors hover { QColor(55, 217, 255), QColor(83, 187, 255), QColor(73, 225, 255),
+        QColor(75, 166, 230), QColor(70, 205, 255), QColor(75, 180, 240) };
+    switch (face) {
+    case Face::Normal:
+        return load(":/cvocx/pane_normal.png", drawTile(normal));
+    case Face::Hover:
+        return load(":/cvocx/pane_hover.png", drawTile(hover));
+    case Face::Pressed:
+        return load(":/cvocx/pane_pressed.png", drawTile(normal).mirrored(false, true));
+    }
+    return {};
+}
+
+Pane::Pane(const ControlClass& cls)
+    : UserControl(cls)
+{
+    setBackColor(kWindowBackground);
+
+    imgMAIN = new forms::Image(this);
+    imgMAIN->setPicture(picture(Face::Normal));
+    imgMAIN->move(0, 0);
+    imgNML = new forms::Image(this);
+    imgNML->setPicture(picture(Face::Normal));
+    imgNML->hide();
+    imgHL = new forms::Image(this);
+    imgHL->setPicture(picture(Face::Hover));
+    imgHL->hide();
+    imgPRESS = new forms::Image(this);
+    imgPRESS->setPicture(picture(Face::Pressed));
+    imgPRESS->hide();
+
+    lblTEST = new QLabel(QStringLiteral("TEST"), this);
+    lblTEST->setTextFormat(Qt::PlainText);
+    lblTEST->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblTEST->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 11.25, true));
+    lblTEST->setAttribute(Qt::WA_TranslucentBackground);
+    lblTEST->setGeometry(0, 0, 0, forms::px(kCaptionHeightTwips));
+    lblTEST->setMouseTracking(true);
+    setCaptionColor(kCaptionNormal);
+
+    tmrCOLORCHK = new forms::Timer(this, 100, false);
+    connect(tmrCOLORCHK, &forms::Timer::Tick, this, &Pane::tmrCOLORCHK_Timer);
+
+    imgMAIN->installEventFilter(this);
+    lblTEST->installEventFilter(this);
+}
+
+void Pane::setCaptionColor(forms::OLE_COLOR c)
+{
+    QPalette p = lblTEST->palette();
+    p.setColor(QPalette::WindowText, forms::toQColor(c)); // all groups: a disabled look too
+    lblTEST->setPalette(p);
+}
+
+void Pane::setBackColor(forms::OLE_COLOR c)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, forms::toQColor(c));
+    setPalette(p);
+}
+
+void Pane::letEnabled(bool benabled)
+{
+    bENABLED = benabled;
+    setEnabled(benabled);
+    if (benabled) {
+        imgMAIN->setPicture(imgNML->Picture());
+        setCaptionColor(kCaptionNormal);
+    } else {
+        imgMAIN->setPicture(imgPRESS->Picture());
+        setCaptionColor(kCaptionDisabled);
+    }
+}
+
+void Pane::letTextCaption(const QString& stext)
+{
+    sTEXTCAPTION = stext;
+    lblTEST->setText(stext);
+}
+
+void Pane::UserControl_Initialize()
+{
+    letEnabled(true);
+    bENABLED = true;
+}
+
+void Pane::UserControl_ReadProperties(IPropertyBag* bag)
+{
+    if (const auto v = ReadProperty(bag, QStringLiteral("TextCaption"), "Textval", VarType::BStr)) {
+        sTEXTCAPTION = *v->toText();
+        lblTEST->setText(sTEXTCAPTION);
+    }
+    if (const auto v = ReadProperty(bag, QStringLiteral("BackColor"), std::int32_t(0), VarType::I4))
+        lBACKCOLOR = *v->toInt32();
+    setBackColor(kLoadedBackColor);
+    if (const auto v = ReadProperty(bag, QStringLiteral("Enabled"), "true", VarType::Bool))
+        bENABLED = *v->toBool();
+    // The stored Enabled shows or hides the picture; it doesn't disable the control.
+    imgMAIN->setVisible(bENABLED);
+}
+
+void Pane::UserControl_WriteProperties(IPropertyBag* bag)
+{
+    WriteProperty(bag, QStringLiteral("Backcolor"), Variant(lBACKCOLOR));
+    WriteProperty(bag, QStringLiteral("TextCaption"), Variant(sTEXTCAPTION));
+    WriteProperty(bag, QStringLiteral("Enabled"), Variant(bENABLED));
+}
+
+void Pane::UserControl_Resize()
+{
+    imgMAIN->resize(width(), imgMAIN->height());
+    imgMAIN->resize(imgMAIN->width(), height());
+    lblTEST->move(0, lblTEST->y());
+    lblTEST->resize(width(), lblTEST->height());
+    const double top = (forms::twips(height()) - forms::twips(lblTEST->height())) / 2.0;
+    lblTEST->move(lblTEST->x(), forms::px(qRound(top)));
+}
+
+HRESULT Pane::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
+{
+    if (id == DISPID_ENABLED && kind == DISPATCH_PROPERTYPUT) {
+        letEnabled(*args[0].toBool());
+        return S_OK;
+    }
+    if (id == DISPID_TEXTCAPTION && kind == DISPATCH_PROPERTYGET) {
+        *result = Variant(textCaption());
+        return S_OK;
+    }
+    if (id == DISPID_TEXTCAPTION && kind == DISPATCH_PROPERTYPUT) {
+        letTextCaption(*args[0].toText());
+        return S_OK;
+    }
+    return DISP_E_MEMBERNOTFOUND;
+}
+
+bool Pane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != imgMAIN && watched != lblTEST)
+        return UserControl::eventFilter(watched, event);
+    const QEvent::Type t = event->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease
+        && t != QEvent::MouseButtonDblClick && t != QEvent::MouseMove)
+        return false;
+    // The face reacts only while its picture shows.
+    if (imgMAIN->isHidden())
+        return true;
+    const auto* me = static_cast<QMouseEvent*>(event);
+    switch (t) {
+    case QEvent::MouseButtonPress:
+        downButton = me->button();
+        afterDoubleClick = false;
+        MouseDown();
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click: the runtime reports it as a double click only.
+        downButton = me->button();
+        afterDoubleClick = true;
+        if (me->button() == Qt::LeftButton)
+            DblClick();
+        else
+            MouseDown();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = me->button() == Qt::LeftButton && downButton == Qt::LeftButton
+            && !afterDoubleClick
+            && static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
+        downButton = Qt::NoButton;
+        afterDoubleClick = false;
+        MouseUp();
+        if (click)
+            Click();
+        break;
+    }
+    default:
+        MouseMove();
+        break;
+    }
+    return true;
+}
+
+void Pane::MouseDown()
+{
+    setCaptionColor(kCaptionNormal);
+    imgMAIN->setCursor(Qt::PointingHandCursor);
+    lblTEST->setCursor(Qt::PointingHandCursor);
+    imgMAIN->setPicture(imgPRESS->Picture());
+}
+
+void Pane::MouseMove()
+{
+    tmrCOLORCHK->setEnabled(true);
+    imgMAIN->setPicture(imgHL->Picture());
+    setCaptionColor(kCaptionHover);
+    imgMAIN->setCursor(Qt::PointingHandCursor);
+    lblTEST->setCursor(Qt::PointingHandCursor);
+}
+
+void Pane::MouseUp()
+{
+    imgMAIN->setPicture(imgHL->Picture());
+    setCaptionColor(kCaptionNormal);
+}
+
+void Pane::Click() { RaiseEvent(DISPID_CLICK); }
+
+void Pane::DblClick()
+{
+    RaiseEvent(DISPID_CLICK);
+    imgMAIN->setPicture(imgPRESS->Picture());
+}
+
+void Pane::tmrCOLORCHK_Timer()
+{
+    // Both the right and the bottom edge count as inside, one pixel past the face.
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const int left = topLeft.x(), top = topLeft.y();
+    const int right = left + width(), bottom = top + height();
+    const QPoint cursor = QCursor::pos();
+    if (left <= cursor.x() && cursor.x() <= right && top <= cursor.y() && cursor.y() <= bottom)
+        return;
+    if (isEnabledTo(parentWidget())) {
+        imgMAIN->setPicture(imgNML->Picture());
+        setCaptionColor(kCaptionNormal);
+    }
+}
+
+} // namespace cvocx

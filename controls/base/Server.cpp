@@ -1,0 +1,407 @@
+#include "controls/base/Server.h"
+
+#include "controls/base/Pane.h"
+#include "controls/base/TypeLibrary.h"
+#include "controls/base/UserControl.h"
+#include "platform/registry/Registry.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+
+namespace cvocx {
+
+using namespace com;
+
+namespace {
+    std::atomic<long> objects { 0 };
+    std::atomic<long> locks { 0 };
+
+    // The controls this library builds, by class. Controls join as they are built.
+    UserControl* createControl(const Guid& clsid)
+    {
+        const ControlClass* cls = findClass(clsid);
+        if (!cls)
+            return nullptr;
+        if (cls->name == QLatin1String("Pane"))
+            return new Pane(*cls);
+        return nullptr;
+    }
+
+    bool canCreate(const Guid& clsid)
+    {
+        const ControlClass* cls = findClass(clsid);
+        return cls && cls->name == QLatin1String("Pane");
+    }
+
+    const TypeDesc* typeOf(const Guid& guid) { return typeLibrary().find(guid); }
+
+    // The object a container holds: the control contract around one control widget.
+    class ControlObject final : public RefCounted<IControl, IDispatch> {
+    public:
+        explicit ControlObject(UserControl* w)
+            : widget(w)
+            , iface(typeOf(w->controlClass().iid))
+            , events(typeOf(w->controlClass().eventIid))
+        {
+            ++objects;
+            widget->UserControl_Initialize();
+        }
+        ~ControlObject() override
+        {
+            if (widget)
+                widget->UserControl_Terminate();
+            Close();
+            --objects;
+        }
+
+        HRESULT QueryInterface(const Guid& iid, void** out) override
+        {
+            if (out && widget && iid == widget->controlClass().iid) {
+                *out = static_cast<IDispatch*>(this);
+                AddRef();
+                return S_OK;
+            }
+            return queryInterfaces<IControl, IDispatch>(this, iid, out);
+        }
+
+        HRESULT SetClientSite(IControlSite* s) override
+        {
+            site = s;
+            if (widget)
+                widget->setSite(s);
+            return S_OK;
+        }
+        HRESULT InitNew() override
+        {
+            if (!widget)
+                return E_UNEXPECTED;
+            widget->UserControl_InitProperties();
+            return S_OK;
+        }
+        HRESULT Load(IPropertyBag* bag) override
+        {
+            if (!widget)
+                return E_UNEXPECTED;
+            if (!bag)
+                return E_POINTER;
+            widget->UserControl_ReadProperties(bag);
+            return S_OK;
+        }
+        HRESULT Save(IPropertyBag* bag) override
+        {
+            if (!widget)
+                return E_UNEXPECTED;
+            if (!bag)
+                return E_POINTER;
+            widget->UserControl_WriteProperties(bag);
+            return S_OK;
+        }
+        HRESULT Attach(QWidget* parent) override
+        {
+            if (!widget)
+                return E_UNEXPECTED;
+            if (!parent)
+                return E_POINTER;
+            widget->setParent(parent);
+            widget->setGeometry(parent->rect());
+            widget->show();
+            return S_OK;
+        }
+        QWidget* Window() override { return widget; }
+        HRESULT Advise(IEventSink* sink) override
+        {
+            if (widget)
+                widget->setSink(sink);
+            return S_OK;
+        }
+        HRESULT Unadvise() override
+        {
+            if (widget)
+                widget->setSink(nullptr);
+            return S_OK;
+        }
+        HRESULT GetMiscStatus(std::uint32_t* status) override
+        {
+            if (!status)
+                return E_POINTER;
+            *status = widget ? widget->controlClass().miscStatus : 0;
+            return S_OK;
+        }
+        HRESULT GetEventIDOfName(const QString& name, DISPID* id) override
+        {
+            if (!id)
+                return E_POINTER;
+            const MemberDesc* m = events ? findMember(*events, name) : nullptr;
+            if (!m)
+                return DISP_E_UNKNOWNNAME;
+            *id = m->id;
+            return S_OK;
+        }
+        HRESULT OnAmbientPropertyChange(DISPID id) override
+        {
+            if (widget)
+                widget->UserControl_AmbientChanged(id);
+            return S_OK;
+        }
+        HRESULT Close() override
+        {
+            if (widget) {
+                widget->setSink(nullptr);
+                widget->setSite(nullptr);
+                // The widget may be in one of its own handlers (a Click that closes the
+                // window), so it goes when control returns to the event loop.
+                widget->hide();
+                widget->setParent(nullptr);
+                widget->deleteLater();
+                widget = nullptr;
+            }
+            site.reset();
+            return S_OK;
+        }
+
+        HRESULT GetIDOfName(const QString& name, DISPID* id) override
+        {
+            if (!id)
+                return E_POINTER;
+            const MemberDesc* m = iface ? findMember(*iface, name) : nullptr;
+            if (!m)
+                return DISP_E_UNKNOWNNAME;
+            *id = m->id;
+            return S_OK;
+        }
+        HRESULT Invoke(DISPID id, std::uint16_t kind, Arguments& args, Variant* result) override
+        {
+            if (!widget)
+                return E_UNEXPECTED;
+            const MemberDesc* m = nullptr;
+            // A property get may also be called as a method, as late binding does.
+            for (std::uint16_t k : { DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT, DISPATCH_METHOD })
+                if (!m && (kind & k) && iface)
+                    m = findMember(*iface, id, k);
+            if (!m)
+                return DISP_E_MEMBERNOTFOUND;
+            if (args.size() != m->params.size())
+                return DISP_E_BADPARAMCOUNT;
+            Arguments converted;
+            converted.reserve(args.size());
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if (m->params[i].byRef && args[i].isByRef()) {
+                    converted.push_back(args[i]);
+                    continue;
+                }
+                const auto v = args[i].changeType(m->params[i].type);
+                if (!v)
+                    return DISP_E_TYPEMISMATCH;
+                converted.push_back(*v);
+            }
+            Variant r;
+            const HRESULT hr = widget->invokeMember(id, m->kind, converted, &r);
+            if (SUCCEEDED(hr) && result)
+                *result = r;
+            return hr;
+        }
+
+    private:
+        QPointer<UserControl> widget;
+        const TypeDesc* iface;
+        const TypeDesc* events;
+        ComPtr<IControlSite> site;
+    };
+
+    class ClassFactory final : public RefCounted<IClassFactory> {
+    public:
+        explicit ClassFactory(const Guid& clsid)
+            : clsid(clsid)
+        {
+            ++objects;
+        }
+        ~ClassFactory() override { --objects; }
+
+        HRESULT QueryInterface(const Guid& iid, void** out) override
+        {
+            return queryInterfaces<IClassFactory>(this, iid, out);
+        }
+        HRESULT CreateInstance(IUnknown* outer, const Guid& iid, void** out) override
+        {
+            if (!out)
+                return E_POINTER;
+            *out = nullptr;
+            if (outer)
+                return CLASS_E_NOAGGREGATION;
+            // Controls are widgets: without a widget application there is nothing to host.
+            if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+                return E_UNEXPECTED;
+            UserControl* w = createControl(clsid);
+            if (!w)
+                return E_OUTOFMEMORY;
+            auto obj = ComPtr<IControl>::adopt(new ControlObject(w));
+            return obj->QueryInterface(iid, out);
+        }
+        HRESULT LockServer(bool lock) override
+        {
+            lock ? ++locks : --locks;
+            return S_OK;
+        }
+
+    private:
+        Guid clsid;
+    };
+
+    // ---- registration ----
+    const QString kProxyStub = QStringLiteral("{00020424-0000-0000-C000-000000000046}");
+
+    QString typeLibVersionKey()
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        return QStringLiteral("%1.%2").arg(lib.major, 0, 16).arg(lib.minor, 0, 16);
+    }
+
+    bool writeDefault(const QString& key, const QString& text)
+    {
+        return reg::writeString(reg::HKEY_CLASSES_ROOT, key, QString(), text);
+    }
+
+    bool createKey(const QString& key)
+    {
+        reg::HKEY h = 0;
+        if (reg::RegCreateKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_WRITE, &h)
+            != reg::ERROR_SUCCESS)
+            return false;
+        reg::RegCloseKey(h);
+        return true;
+    }
+
+    bool isEmptyKey(const QString& key)
+    {
+        reg::HKEY h = 0;
+        if (reg::RegOpenKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_READ, &h) != reg::ERROR_SUCCESS)
+            return false;
+        QString name;
+        const bool empty = reg::RegEnumKey(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS
+            && reg::RegEnumValue(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS;
+        reg::RegCloseKey(h);
+        return empty;
+    }
+
+    void deleteKey(const QString& key)
+    {
+        if (reg::keyExists(reg::HKEY_CLASSES_ROOT, key))
+            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+    }
+
+    void deleteIfEmpty(const QString& key)
+    {
+        if (isEmptyKey(key))
+            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+    }
+
+    bool registerTypeLibrary(const QString& path)
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        const QString base
+            = QStringLiteral("TypeLib\\%1\\%2").arg(lib.libid.toString(), typeLibVersionKey());
+        bool ok = writeDefault(base, lib.help);
+        ok = ok && writeDefault(base + QStringLiteral("\\%1\\lin64").arg(lib.lcid, 0, 16), path);
+        ok = ok && writeDefault(base + QStringLiteral("\\FLAGS"), QString::number(lib.flags));
+        ok = ok && writeDefault(base + QStringLiteral("\\HELPDIR"), QFileInfo(path).absolutePath());
+        // The dual and event interfaces are marshalled through the type library.
+        for (const TypeDesc& t : lib.types) {
+            if (t.kind != TypeKind::Dispatch)
+                continue;
+            const QString key = QStringLiteral("Interface\\") + t.guid.toString();
+            ok = ok && writeDefault(key, t.name);
+            ok = ok && writeDefault(key + QStringLiteral("\\ProxyStubClsid"), kProxyStub);
+            ok = ok && writeDefault(key + QStringLiteral("\\ProxyStubClsid32"), kProxyStub);
+            ok = ok && writeDefault(key + QStringLiteral("\\TypeLib"), lib.libid.toString());
+            ok = ok
+                && reg::writeString(reg::HKEY_CLASSES_ROOT, key + QStringLiteral("\\TypeLib"),
+                    QStringLiteral("Version"), typeLibVersionKey());
+        }
+        return ok;
+    }
+
+    bool registerClass(const ControlClass& c, const QString& path)
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        const QString key = QStringLiteral("CLSID\\") + c.clsid.toString();
+        bool ok = writeDefault(key, c.name);
+        ok = ok && writeDefault(key + QStringLiteral("\\InprocServer32"), path);
+        ok = ok
+            && reg::writeString(reg::HKEY_CLASSES_ROOT, key + QStringLiteral("\\InprocServer32"),
+                QStringLiteral("ThreadingModel"), QStringLiteral("Apartment"));
+        ok = ok && writeDefault(key + QStringLiteral("\\ProgID"), c.progId);
+        ok = ok && createKey(key + QStringLiteral("\\Control"));
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\ToolboxBitmap32"),
+                QStringLiteral("%1, %2").arg(path).arg(c.toolboxBitmap));
+        ok = ok && writeDefault(key + QStringLiteral("\\MiscStatus"), QStringLiteral("0"));
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\MiscStatus\\1"), QString::number(c.miscStatus));
+        ok = ok && writeDefault(key + QStringLiteral("\\TypeLib"), lib.libid.toString());
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\Version"),
+                QStringLiteral("%1.%2").arg(lib.major).arg(lib.minor));
+        ok = ok && writeDefault(c.progId, c.progId);
+        ok = ok && writeDefault(c.progId + QStringLiteral("\\CLSID"), c.clsid.toString());
+        return ok;
+    }
+}
+
+HRESULT serverGetClassObject(const Guid& clsid, const Guid& iid, void** out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!canCreate(clsid))
+        return CLASS_E_CLASSNOTAVAILABLE;
+    auto factory = ComPtr<IClassFactory>::adopt(new ClassFactory(clsid));
+    return factory->QueryInterface(iid, out);
+}
+
+HRESULT serverCanUnloadNow() { return objects == 0 && locks == 0 ? S_OK : S_FALSE; }
+
+long serverObjectCount() { return objects; }
+long serverLockCount() { return locks; }
+
+HRESULT serverRegister(const QString& libraryPath)
+{
+    if (libraryPath.isEmpty())
+        return SELFREG_E_CLASS;
+    if (!registerTypeLibrary(libraryPath)) {
+        serverUnregister();
+        return SELFREG_E_TYPELIB;
+    }
+    for (const ControlClass& c : controlClasses())
+        if (!registerClass(c, libraryPath)) {
+            serverUnregister();
+            return SELFREG_E_CLASS;
+        }
+    return S_OK;
+}
+
+HRESULT serverUnregister()
+{
+    const TypeLibDesc& lib = typeLibrary();
+    for (const ControlClass& c : controlClasses()) {
+        // Another server may have taken the ProgID since; leave it to that one.
+        const auto owner = reg::readString(
+            reg::HKEY_CLASSES_ROOT, c.progId + QStringLiteral("\\CLSID"), QString());
+        if (owner && Guid::parse(*owner) == c.clsid)
+            deleteKey(c.progId);
+        deleteKey(QStringLiteral("CLSID\\") + c.clsid.toString());
+    }
+    for (const TypeDesc& t : lib.types)
+        if (t.kind == TypeKind::Dispatch)
+            deleteKey(QStringLiteral("Interface\\") + t.guid.toString());
+    const QString libKey = QStringLiteral("TypeLib\\") + lib.libid.toString();
+    deleteKey(libKey + QLatin1Char('\\') + typeLibVersionKey());
+    deleteIfEmpty(libKey);
+    for (const char* parent : { "CLSID", "Interface", "TypeLib" })
+        deleteIfEmpty(QString::fromLatin1(parent));
+    return S_OK;
+}
+
+} // namespace cvocx

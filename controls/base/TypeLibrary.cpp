@@ -1,0 +1,266 @@
+#include "controls/base/TypeLibrary.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QtEndian>
+
+namespace cvocx {
+
+using namespace com;
+
+namespace {
+    constexpr std::uint32_t kDefaultInterfaceFlags = TYPEFLAG_FHIDDEN | TYPEFLAG_FDUAL
+        | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE;
+    constexpr std::uint32_t kEventInterfaceFlags
+        = TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FDISPATCHABLE;
+    constexpr std::uint32_t kClassFlags = TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL;
+
+    std::vector<ControlClass> makeClasses()
+    {
+        return {
+            { "Pane", guid("{6B8DF25F-93AC-4C55-8A8A-EB057AEAE293}"),
+                guid("{5DF99A74-75A0-4783-A4CE-273A4958E269}"),
+                guid("{AB6DFAEE-8562-46AD-B2B8-14869FFC1529}"), "cv_ocxcontrols.Pane", 30000,
+                0x24191 },
+            { "Colors", guid("{EEE17B89-4055-4EDF-9C93-0AA96ED4DFF2}"),
+                guid("{A19F61AC-985B-4887-9F82-929BDF53A87B}"),
+                guid("{CA50F538-4F0A-4835-A768-760147027E47}"), "cv_ocxcontrols.Colors", 30001,
+                0x31191 },
+            { "Pages", guid("{02DD5566-74A6-42F5-A281-5C17CA9046C1}"),
+                guid("{55CAAC77-DAAA-4895-9D0F-3C6EA28A53A5}"),
+                guid("{07C7B03E-BA18-4FE0-8DCB-1D0E5C794899}"), "cv_ocxcontrols.Pages", 30002,
+                0x38191 },
+            { "Spin", guid("{75D3E93A-B635-49FF-9539-7117E1A61569}"),
+                guid("{42773121-1B8D-4900-B0C3-9E93C163FF7E}"),
+                guid("{AED87038-98E1-429B-B9D4-D5F8B7B3CF6E}"), "cv_ocxcontrols.Spin", 30003,
+                0x20191 },
+        };
+    }
+
+    // Members of each control's default interface and its events, in declared order. The
+    // controls other than Pane add theirs as they are built.
+    std::vector<MemberDesc> paneMembers()
+    {
+        return {
+            { "Enabled", 0x68030001, DISPATCH_PROPERTYPUT, VarType::Bool,
+                { { "benabled", VarType::Bool } }, {} },
+            { "TextCaption", 0x68030000, DISPATCH_PROPERTYGET, VarType::BStr, {}, {} },
+            { "TextCaption", 0x68030000, DISPATCH_PROPERTYPUT, VarType::BStr,
+                { { "stext", VarType::BStr } }, {} },
+        };
+    }
+    std::vector<MemberDesc> paneEvents()
+    {
+        return { { "Click", 1, DISPATCH_METHOD, VarType::Empty, {}, {} } };
+    }
+
+    TypeLibDesc makeLibrary()
+    {
+        TypeLibDesc lib;
+        lib.name = QStringLiteral("cv_ocxcontrols");
+        lib.help = QStringLiteral("CV OCX Controls");
+        lib.libid = guid("{EF90A53A-100F-461D-82DB-5F6D3EDC0054}");
+        lib.major = 11;
+        lib.minor = 0;
+        lib.lcid = 0;
+        lib.flags = LIBFLAG_FCONTROL;
+
+        const std::vector<ControlClass>& classes = controlClasses();
+        auto cls = [&](const char* name) -> const ControlClass& {
+            for (const ControlClass& c : classes)
+                if (c.name == QLatin1String(name))
+                    return c;
+            return classes.front();
+        };
+        auto iface = [](const ControlClass& c, std::vector<MemberDesc> members) {
+            TypeDesc t;
+            t.name = QLatin1Char('_') + c.name;
+            t.kind = TypeKind::Dispatch;
+            t.guid = c.iid;
+            t.flags = kDefaultInterfaceFlags;
+            t.members = std::move(members);
+            return t;
+        };
+        auto coclass = [](const ControlClass& c) {
+            TypeDesc t;
+            t.name = c.name;
+            t.kind = TypeKind::CoClass;
+            t.guid = c.clsid;
+            t.flags = kClassFlags;
+            t.defaultInterface = c.iid;
+            t.eventInterface = c.eventIid;
+            return t;
+        };
+        auto events = [](const ControlClass& c, std::vector<MemberDesc> members) {
+            TypeDesc t;
+            t.name = QStringLiteral("__") + c.name;
+            t.kind = TypeKind::Dispatch;
+            t.guid = c.eventIid;
+            t.flags = kEventInterfaceFlags;
+            t.members = std::move(members);
+            return t;
+        };
+
+        lib.types.push_back(iface(cls("Spin"), {}));
+        lib.types.push_back(coclass(cls("Spin")));
+        lib.types.push_back(iface(cls("Pages"), {}));
+        lib.types.push_back(coclass(cls("Pages")));
+        lib.types.push_back(iface(cls("Colors"), {}));
+        lib.types.push_back(coclass(cls("Colors")));
+        lib.types.push_back(iface(cls("Pane"), paneMembers()));
+        lib.types.push_back(coclass(cls("Pane")));
+        lib.types.push_back(events(cls("Spin"), {}));
+        lib.types.push_back(events(cls("Pages"), {}));
+        lib.types.push_back(events(cls("Colors"), {}));
+        lib.types.push_back(events(cls("Pane"), paneEvents()));
+
+        TypeDesc buttonTypes;
+        buttonTypes.name = QStringLiteral("ButtonTypesdd");
+        buttonTypes.kind = TypeKind::Enum;
+        buttonTypes.guid = guid("{D03C85B7-A30D-40B4-B549-266D4A55C3DA}");
+        buttonTypes.values = { { "CButton", 1 }, { "CButton Flat", 2 }, { "Combo Box", 3 },
+            { "Combo Box Flat", 4 }, { "Toolbar", 5 }, { "Toolbar Checked", 6 }, { "Hyperlink", 7 },
+            { "Hyperlink White", 8 }, { "Spin Button", 9 }, { "Spin Button Pressed", 10 },
+            { "Windows XP", 11 }, { "Toolbar Tab Selected", 12 }, { "Toolbar Tab ", 13 },
+            { "Windows XP Toolbar", 14 } };
+        lib.types.push_back(buttonTypes);
+
+        TypeDesc palette;
+        palette.name = QStringLiteral("enORBENPalette");
+        palette.kind = TypeKind::Enum;
+        palette.guid = guid("{CB68F48B-4C7A-4486-BFDE-5530FC36550C}");
+        palette.values = { { "OP8X2", 0 }, { "OP9X3", 1 }, { "OP8X8", 2 }, { "OP16X8", 3 },
+            { "OP24X8", 4 }, { "OP24X10", 5 }, { "OP8X4X4", 6 }, { "OP8X8X6", 7 },
+            { "OP12X6X6", 8 }, { "OP16X8X6", 9 }, { "OP24X8X6", 10 }, { "OP32X8X6", 11 } };
+        lib.types.push_back(palette);
+        return lib;
+    }
+
+    // Stand-in drawings while the artwork isn't built in.
+    QImage drawToolbox(int id)
+    {
+        QImage img(16, 15, QImage::Format_RGB888);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        switch (id) {
+        case 30000: {
+            p.fillRect(1, 3, 14, 9, QColor(40, 133, 253));
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(6);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRect(1, 3, 14, 9), Qt::AlignCenter, QStringLiteral("BTN"));
+            break;
+        }
+        case 30001: {
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(1, 1, 13, 12);
+            p.fillRect(2, 2, 12, 2, QColor(220, 0, 0));
+            const QColor cells[6]
+                = { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta };
+            for (int i = 0; i < 6; ++i)
+                p.fillRect(3 + (i % 3) * 4, 6 + (i / 3) * 4, 3, 3, cells[i]);
+            break;
+        }
+        case 30002:
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(1, 4, 13, 9);
+            p.drawRect(1, 1, 5, 3);
+            for (int y = 7; y <= 11; y += 2)
+                p.drawLine(3, y, 12, y);
+            break;
+        case 30003:
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(0, 2, 15, 10);
+            p.drawText(QRect(1, 2, 9, 11), Qt::AlignCenter, QStringLiteral("12"));
+            p.fillRect(11, 3, 4, 4, QColor(200, 200, 200));
+            p.fillRect(11, 8, 4, 4, QColor(200, 200, 200));
+            break;
+        default:
+            break;
+        }
+        return img;
+    }
+}
+
+const std::vector<ControlClass>& controlClasses()
+{
+    static const std::vector<ControlClass> classes = makeClasses();
+    return classes;
+}
+
+const TypeLibDesc& typeLibrary()
+{
+    static const TypeLibDesc lib = makeLibrary();
+    return lib;
+}
+
+const ControlClass* findClass(const Guid& clsid)
+{
+    for (const ControlClass& c : controlClasses())
+        if (c.clsid == clsid)
+            return &c;
+    return nullptr;
+}
+
+QStringList identityResourceTypes()
+{
+    QStringList types;
+    for (const char* name : { "SPIN", "PAGES", "COLORS", "PANE" })
+        types << QStringLiteral("_IID_%1").arg(QLatin1String(name))
+              << QStringLiteral("_SRCIID_%1").arg(QLatin1String(name));
+    return types;
+}
+
+QByteArray identityResource(const QString& type)
+{
+    for (const ControlClass& c : controlClasses()) {
+        const QString upper = c.name.toUpper();
+        const Guid* g = type == QStringLiteral("_IID_") + upper ? &c.iid
+            : type == QStringLiteral("_SRCIID_") + upper        ? &c.eventIid
+                                                                : nullptr;
+        if (!g)
+            continue;
+        QByteArray data(4, '\0');
+        qToLittleEndian<quint32>(16, data.data());
+        return data + g->bytes();
+    }
+    return {};
+}
+
+const VersionInfo& versionInfo()
+{
+    static const VersionInfo info = [] {
+        VersionInfo v;
+        v.strings = {
+            { "Comments", "Corvanta" },
+            { "CompanyName", "Corvanta" },
+            { "FileDescription", "CV OCX Controls" },
+            { "FileVersion", "1.00" },
+            { "InternalName", "cvocxctrls" },
+            { "OriginalFilename", "cvocxctrls.ocx" },
+            { "ProductName", "CV OCX Controls" },
+            { "ProductVersion", "1.00" },
+            { "OLESelfRegister", "" },
+        };
+        return v;
+    }();
+    return info;
+}
+
+QImage toolboxBitmap(int id)
+{
+    static const char* const files[] = { ":/cvocx/toolbox_pane.png", ":/cvocx/toolbox_colors.png",
+        ":/cvocx/toolbox_pages.png", ":/cvocx/toolbox_spin.png" };
+    if (id < 30000 || id > 30003)
+        return {};
+    QImage img(QString::fromLatin1(files[id - 30000]));
+    if (img.isNull())
+        img = drawToolbox(id);
+    if (img.size() != QSize(16, 15))
+        img = img.scaled(16, 15);
+    return img.convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace cvocx

@@ -1,0 +1,46 @@
+#pragma once
+// What the library shows to the outside, as data: its type library (interfaces, events, classes
+// and enumerations in their declared order), its four control classes with their identities,
+// its interface-identity resources, its version information and its toolbox bitmaps.
+#include "platform/com/TypeInfo.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <vector>
+
+namespace cvocx {
+
+struct ControlClass {
+    QString name; // "Pane"
+    com::Guid clsid;
+    com::Guid iid; // default interface
+    com::Guid eventIid; // event interface
+    QString progId;
+    int toolboxBitmap = 0;
+    std::uint32_t miscStatus = 0;
+};
+
+const com::TypeLibDesc& typeLibrary();
+const std::vector<ControlClass>& controlClasses();
+const ControlClass* findClass(const com::Guid& clsid);
+
+// Interface-identity resources by type name ("_IID_PANE", "_SRCIID_PANE"): the 32-bit
+// little-endian length 16, then the GUID's 16 bytes. Empty for an unknown name.
+QStringList identityResourceTypes();
+QByteArray identityResource(const QString& type);
+
+struct VersionInfo {
+    quint16 fileVersion[4] = { 1, 0, 0, 0 };
+    quint16 productVersion[4] = { 1, 0, 0, 0 };
+    quint16 language = 1033;
+    QList<QPair<QString, QString>> strings; // in the order they are listed
+};
+const VersionInfo& versionInfo();
+
+// The toolbox bitmap of a control (30000 to 30003): 16 by 15, 24 bits per pixel.
+QImage toolboxBitmap(int id);
+
+} // namespace cvocx

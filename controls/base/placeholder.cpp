@@ -1,4 +1,0 @@
-// The library's server frame and its controls arrive here.
-namespace cvocxctrls {
-int libraryRevision() { return 1; }
-}
