@@ -26,6 +26,30 @@ QRgb toRgb(forms::OLE_COLOR c)
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+// dst = src with rows and columns swapped; both 32-bit, dst sized height x width. In tiles, so
+// that neither side walks a whole column at a time.
+void transpose(const QImage& src, QImage& dst)
+{
+    constexpr int tile = 8;
+    const int w = src.width(), h = src.height();
+    const auto* from = reinterpret_cast<const QRgb*>(src.constBits());
+    auto* to = reinterpret_cast<QRgb*>(dst.bits());
+    const qsizetype fromStride = src.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype toStride = dst.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int x0 = 0; x0 < w; x0 += tile) {
+        const int x1 = std::min(x0 + tile, w);
+        for (int y0 = 0; y0 < h; y0 += tile) {
+            const int y1 = std::min(y0 + tile, h);
+            for (int x = x0; x < x1; ++x) {
+                QRgb* row = to + x * toStride;
+                const QRgb* column = from + x;
+                for (int y = y0; y < y1; ++y)
+                    row[y] = column[y * fromStride];
+            }
+        }
+    }
+}
+
 // The smallest k >= 0 whose minor offset floor((2km + len - 1) / 2len) reaches t; the offset
 // rounds k * m / len to the nearest step, a half staying on the start's side.
 std::int64_t firstStepReaching(std::int64_t t, std::int64_t m, std::int64_t len)
@@ -215,21 +239,31 @@ void clsm_BLEND::DrawLine(QImage& surface, QPoint from, QPoint to, QRgb color)
     if (kLo >= kHi)
         return;
 
-    uchar* const bits = surface.bits();
-    const qsizetype stride = surface.bytesPerLine();
     const std::int64_t twoLen = 2 * len;
-    std::int64_t num = 2 * kLo * m + len - 1;
-    std::int64_t off = num / twoLen;
+    const std::int64_t num = 2 * kLo * m + len - 1;
     std::int64_t rem = num % twoLen;
-    for (std::int64_t k = kLo; k < kHi; ++k) {
-        const std::int64_t major = major0 + majorStep * k;
-        const std::int64_t minor = minor0 + minorStep * off;
-        const std::int64_t x = xMajor ? major : minor;
-        const std::int64_t y = xMajor ? minor : major;
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    const std::int64_t major = major0 + majorStep * kLo;
+    const std::int64_t minor = minor0 + minorStep * (num / twoLen);
+    const qsizetype stride = surface.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* px = reinterpret_cast<QRgb*>(surface.bits()) + (xMajor ? minor : major) * stride
+        + (xMajor ? major : minor);
+    const std::int64_t count = kHi - kLo;
+    if (m == 0 && xMajor && majorStep > 0) {
+        std::fill_n(px, count, color);
+        return;
+    }
+    if (m == 0 && xMajor) {
+        std::fill_n(px - (count - 1), count, color);
+        return;
+    }
+    const qsizetype majorAdvance = xMajor ? majorStep : majorStep * stride;
+    const qsizetype minorAdvance = xMajor ? minorStep * stride : minorStep;
+    for (std::int64_t k = 0; k < count; ++k) {
+        *px = color;
+        px += majorAdvance;
         rem += 2 * m;
         if (rem >= twoLen)
-            rem -= twoLen, ++off;
+            rem -= twoLen, px += minorAdvance;
     }
 }
 
@@ -237,13 +271,28 @@ std::int32_t clsm_BLEND::DrawLines(QImage& hDC, std::int32_t width, std::int32_t
 {
     try {
         const Sweep s = MakeSweep(width, height);
+        // Steep lines would walk down columns, a cache line per pixel: they are drawn as rows
+        // of the transposed surface instead, which gives the same pixels.
+        const bool steep = std::abs(s.points[1].y() - s.points[0].y())
+            > std::abs(s.points[1].x() - s.points[0].x());
+        QImage turned;
+        if (steep) {
+            turned = QImage(height, width, hDC.format());
+            if (turned.isNull())
+                return 0;
+            transpose(hDC, turned);
+        }
+        QImage& target = steep ? turned : hDC;
+        auto place = [steep](QPoint p) { return steep ? p.transposed() : p; };
         std::int32_t i = 0;
         for (; i + 1 < std::int32_t(s.points.size()); i += 2) {
             if (std::size_t(i / 2) >= s.colors.size())
                 break;
-            DrawLine(hDC, s.points[std::size_t(i)], s.points[std::size_t(i) + 1],
+            DrawLine(target, place(s.points[std::size_t(i)]), place(s.points[std::size_t(i) + 1]),
                 toRgb(s.colors[std::size_t(i / 2)]));
         }
+        if (steep)
+            transpose(turned, hDC);
         return i;
     } catch (const std::bad_alloc&) {
         return 0;

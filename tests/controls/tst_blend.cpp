@@ -309,6 +309,26 @@ private slots:
                     qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
     }
 
+    // The painted surface is exactly its lines drawn one after another, whichever way the
+    // painter walks the surface.
+    void drawPaintsItsLines_data()
+    {
+        QTest::addColumn<float>("angle");
+        for (const float a : { 0.f, 30.f, 60.f, 90.f, 135.f, 180.f, 200.f, 315.f, 350.f })
+            QTest::addRow("%g", double(a)) << a;
+    }
+    void drawPaintsItsLines()
+    {
+        QFETCH(float, angle);
+        const clsm_BLEND b = painter(angle);
+        QImage expected = blank(37, 23);
+        for (const auto& l : b.Lines(37, 23))
+            clsm_BLEND::DrawLine(expected, l.from, l.to, rgbOf(l.color));
+        QImage img = blank(37, 23);
+        QVERIFY(b.Draw(img));
+        QCOMPARE(img, expected);
+    }
+
     void drawRefusesSmallSurfaces_data()
     {
         QTest::addColumn<QSize>("size");
