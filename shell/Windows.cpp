@@ -1,6 +1,8 @@
 #include "shell/Windows.h"
 
+#include "games/frm_MEMORY.h"
 #include "platform/forms/Form.h"
+#include "shell/GameOpening.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/msg_LOSE.h"
@@ -41,8 +43,13 @@ void openGame(int index, const QString& subject)
     if (GameOpener o = testOpener())
         return o(index, subject);
     // The games join here as they are built.
-    Q_UNUSED(index);
-    Q_UNUSED(subject);
+    switch (index) {
+    case 2:
+        openGamePage<frm_MEMORY>(subject);
+        break;
+    default:
+        break;
+    }
 }
 
 void unloadForm(forms::Form* form)
@@ -54,6 +61,7 @@ void unloadForm(forms::Form* form)
 
 void unloadAllWindows()
 {
+    forms::unload<frm_MEMORY>();
     forms::unload<frm_MENUHOME>();
     forms::unload<frm_MENUSUB>();
     forms::unload<msg_WIN>();

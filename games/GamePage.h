@@ -1,0 +1,55 @@
+#pragma once
+// The frame every game page shares: the background with the logo banner, the subject label that
+// the game menu sets, the close image over the banner (back to the game menu), the web image,
+// the hidden list of the subject's word pictures, and the title refresh on activation.
+//
+// The game menu opens a page with shell::openGamePage<G>(subject): load (the page's own load
+// handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "shell/GamePictureList.h"
+
+#include <QPixmap>
+
+namespace games {
+
+class GamePage : public forms::Form, public GamePictureList {
+    Q_OBJECT
+public:
+    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture.
+    GamePage(int gameNumber, const QString& background);
+
+    int GameNumber() const { return Tag.toInt(); }
+
+    void setSubjectLabel(const QString& subject);
+    QString subjectCaption() const;
+
+    // Points flbPICTURES at the current subject's folder.
+    virtual void LoadPictureList();
+    // The public starter the game menu calls after LoadPictureList; none by default.
+    virtual void StartFromMenu() { }
+
+    void imgCLOSE_Click();
+    void imgWEB_Click();
+
+    const forms::FileListBox* pictureList() const override { return &flbPICTURES; }
+
+    forms::Image* imgCLOSE;
+    forms::Image* imgWEB;
+    forms::FileListBox flbPICTURES;
+
+protected:
+    // Makes the subject label at its layout place; each game names it its own way.
+    forms::Label* createSubjectLabel(const QString& designCaption);
+    // Games that refresh the title elsewhere turn this off.
+    bool titleOnActivate = true;
+
+    void Form_Activate() override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    forms::Label* subjectLabel = nullptr;
+    QPixmap background;
+};
+
+} // namespace games

@@ -1,0 +1,98 @@
+#pragma once
+// The rules of the picture memory game, apart from its window: twelve cards, six words each on
+// two cards, the deal, tries of two cards judged as pairs, attempts and points. The window
+// (frm_MEMORY) maps its events onto these operations and draws the cards' state; everything
+// the rules make happen outside themselves goes through MemoryHost, so tests drive them with
+// scripted random numbers (basic::setRandom) and a fake host.
+#include "platform/forms/OleColor.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace forms {
+class FileListBox;
+}
+
+namespace games {
+
+class MemoryHost {
+public:
+    enum class Timer { CardSelect, AnimCard };
+    enum class Effect { Click, ClickButton, Correct, Lose, Win };
+
+    virtual ~MemoryHost() = default;
+    // The picture of a word file, or a null picture when it cannot be read.
+    virtual QPixmap LoadPicture(const QString& path) = 0;
+    // Switches a deal timer; switching on a running timer does not restart it.
+    virtual void SetTimer(Timer timer, bool on) = 0;
+    // Effects play to their end; a recording starts and returns at once.
+    virtual void Play(Effect effect) = 0;
+    virtual void PlayRecording(const QString& path) = 0;
+    // The modal messages; each returns when closed, with false when the game went away meanwhile
+    // (its window unloaded), and then the rules do nothing further.
+    virtual bool ShowWin(int card, const QString& head, const QString& text, const QString& word)
+        = 0;
+    virtual bool ShowCongratulations(const QString& head, const QString& text, const QString& word)
+        = 0;
+    virtual bool ShowLose(int card1, int card2, const QString& head, const QString& text,
+        const QString& word1, const QString& word2)
+        = 0;
+    virtual void AddPoints(long points) = 0;
+};
+
+class MemoryGame {
+public:
+    static constexpr int kCards = 12;
+    static constexpr int kPairs = 6;
+    static constexpr int kMaxPoints = 20;
+    static constexpr forms::OLE_COLOR kNotDealt = 0xFFFFFF;
+    static constexpr forms::OLE_COLOR kFaceDown = 0x4CE5FF;
+    static constexpr forms::OLE_COLOR kFound = 0xE3;
+
+    struct Card {
+        bool shown = false; // dealt onto the table
+        forms::OLE_COLOR backColor = kNotDealt;
+        bool pictureShown = false;
+        bool enabled = true;
+        QString word; // the image's Tag
+        QPixmap picture;
+    };
+
+    // list is the window's flbPICTURES; both it and host outlive the rules.
+    MemoryGame(MemoryHost& host, forms::FileListBox& list);
+
+    // The new-game routine: six words drawn, every card taken off the table, the deal started.
+    void NewGame();
+    // The same after the button sound (the hidden new-game button, run after a won game).
+    void cmdPASS_Click();
+    // Draws six words onto cards 0 to 5 and shuffles them onto cards 6 to 11; deals nothing.
+    void NewGameMtch();
+    void picCARD_Click(int index);
+    void tmrCARDSELECT_Timer();
+    void tmrANIMCARD_Timer();
+
+    const Card& card(int index) const { return cards[std::size_t(index)]; }
+    // The attempts label: 20 less the attempts, and "/20".
+    QString scoreCaption() const;
+
+    long lngCARDSOPEN = 0;
+    long lngATTEMPTS = 0;
+    long lngPAIRS = 0;
+    QString strSECONDWORD;
+    long lngDEALCARD = 0;
+
+private:
+    void drawWords();
+    void judgePair();
+    void win(const QString& lastWord);
+    bool isOpen(const Card& c) const;
+
+    MemoryHost& host;
+    forms::FileListBox& flbPICTURES;
+    std::array<Card, kCards> cards;
+    QStringList lstLIST; // words already used while drawing
+};
+
+} // namespace games

@@ -1,0 +1,223 @@
+#include "games/frm_MEMORY.h"
+
+#include "platform/forms/Units.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
+
+#include <QImageReader>
+#include <QPointer>
+
+using forms::place;
+using games::MemoryGame;
+
+namespace {
+constexpr int kCardWidth = 2715;
+constexpr int kCardHeight = 1815;
+
+// Left and top of each card, by index: the grid places the indices out of order, so the deal
+// fills it in a scattered sequence.
+struct Spot {
+    int left, top;
+};
+constexpr std::array<Spot, MemoryGame::kCards> kCardSpots { {
+    { 7470, 3690 }, // 0
+    { 4410, 1710 }, // 1
+    { 1350, 5670 }, // 2
+    { 4410, 3690 }, // 3
+    { 7470, 5670 }, // 4
+    { 4410, 5670 }, // 5
+    { 10530, 3690 }, // 6
+    { 1350, 1710 }, // 7
+    { 10530, 5670 }, // 8
+    { 7470, 1710 }, // 9
+    { 10530, 1710 }, // 10
+    { 1350, 3690 }, // 11
+} };
+}
+
+frm_MEMORY::frm_MEMORY()
+    : games::GamePage(3, QStringLiteral(":/art/game_background_3.png"))
+    , game(*this, flbPICTURES)
+{
+    lblAnimalsfrm_MEMORY = createSubjectLabel(QStringLiteral("Animals"));
+
+    lblMemoryGame = new forms::Label(this);
+    place(lblMemoryGame, 13290, 1710, 1980, 1215);
+    lblMemoryGame->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
+    lblMemoryGame->setAlignment(Qt::AlignCenter);
+    lblMemoryGame->setCaption(QStringLiteral("picture memory"));
+
+    // The level bar beside the attempts label, as designed; this game never moves it.
+    shpBORDER = new forms::Shape(this);
+    place(shpBORDER, 14040, 3060, 405, 2475);
+    shpBORDER->setBorder(0x00603D0D, 2);
+    picSCALE = new forms::PictureBox(this);
+    place(picSCALE, 14085, 3105, 315, 2385);
+    picSCALE->setBackColor(0x0000C000);
+    shpLEVEL = new forms::Shape(picSCALE);
+    shpLEVEL->setGeometry(0, 0, picSCALE->width(), 0);
+    shpLEVEL->setFill(0x00FFFFFF);
+    shpBORDER->raise();
+
+    lblScorefrm_MIXEDUP = new forms::Label(this);
+    place(lblScorefrm_MIXEDUP, 13950, 5670, 690, 405);
+    lblScorefrm_MIXEDUP->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    lblScorefrm_MIXEDUP->setForeColor(0x00FFFFFF);
+    lblScorefrm_MIXEDUP->setAlignment(Qt::AlignCenter);
+    lblScorefrm_MIXEDUP->setWordWrap(false);
+    lblScorefrm_MIXEDUP->setCaption(QStringLiteral("0/10"));
+
+    for (int i = 0; i < MemoryGame::kCards; ++i) {
+        const Spot s = kCardSpots[std::size_t(i)];
+        auto* card = new forms::PictureBox(this, i);
+        place(card, s.left, s.top, kCardWidth, kCardHeight);
+        card->setBackColor(MemoryGame::kNotDealt);
+        card->setCursor(Qt::PointingHandCursor);
+        card->hide();
+        connect(card, &forms::Image::Click, this, &frm_MEMORY::picCARD_Click);
+        connect(card, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        auto* match = new forms::Image(card, i);
+        match->setGeometry(card->rect());
+        match->setCursor(Qt::PointingHandCursor);
+        match->hide();
+        connect(match, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        picCARD[std::size_t(i)] = card;
+        imgMATCH[std::size_t(i)] = match;
+    }
+
+    // The new-game button lies above the visible page: only a won game presses it.
+    cmdPASS = new forms::PictureBox(this);
+    place(cmdPASS, 13950, -1200, 1215, 495);
+    connect(cmdPASS, &forms::Image::Click, this, &frm_MEMORY::cmdPASS_Click);
+
+    tmrCARDSELECT = new forms::Timer(this, 100, false);
+    tmrANIMCARD = new forms::Timer(this, 100, false);
+    connect(tmrCARDSELECT, &forms::Timer::Tick, this, &frm_MEMORY::tmrCARDSELECT_Timer);
+    connect(tmrANIMCARD, &forms::Timer::Tick, this, &frm_MEMORY::tmrANIMCARD_Timer);
+}
+
+void frm_MEMORY::Form_Load()
+{
+    game.NewGame();
+    drawState();
+}
+
+void frm_MEMORY::NewGameMtch()
+{
+    game.NewGameMtch();
+    drawState();
+}
+
+void frm_MEMORY::cmdPASS_Click()
+{
+    game.cmdPASS_Click();
+    drawState();
+}
+
+void frm_MEMORY::picCARD_Click(int Index)
+{
+    QPointer<frm_MEMORY> self(this);
+    game.picCARD_Click(Index);
+    if (self)
+        drawState();
+}
+
+void frm_MEMORY::tmrCARDSELECT_Timer() { game.tmrCARDSELECT_Timer(); }
+
+void frm_MEMORY::tmrANIMCARD_Timer()
+{
+    game.tmrANIMCARD_Timer();
+    drawState();
+}
+
+void frm_MEMORY::drawState()
+{
+    for (int i = 0; i < MemoryGame::kCards; ++i) {
+        const MemoryGame::Card& c = game.card(i);
+        forms::PictureBox* card = picCARD[std::size_t(i)];
+        forms::Image* match = imgMATCH[std::size_t(i)];
+        card->setBackColor(c.backColor);
+        card->setEnabled(c.enabled);
+        card->setVisible(c.shown);
+        match->Tag = c.word;
+        if (match->Picture().cacheKey() != c.picture.cacheKey())
+            match->setPicture(c.picture);
+        match->setVisible(c.pictureShown);
+    }
+    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
+}
+
+bool frm_MEMORY::stillLoaded() const { return !isUnloading(); }
+
+QPixmap frm_MEMORY::LoadPicture(const QString& path)
+{
+    // Decoded at the size the card shows it.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    const QSize card(forms::px(kCardWidth), forms::px(kCardHeight));
+    if (size.isValid() && (size.width() > 2 * card.width() || size.height() > 2 * card.height()))
+        reader.setScaledSize(size.scaled(card, Qt::KeepAspectRatioByExpanding));
+    return QPixmap::fromImage(reader.read());
+}
+
+void frm_MEMORY::SetTimer(Timer timer, bool on)
+{
+    (timer == Timer::CardSelect ? tmrCARDSELECT : tmrANIMCARD)->setEnabled(on);
+}
+
+void frm_MEMORY::Play(Effect effect)
+{
+    drawState();
+    switch (effect) {
+    case Effect::Click:
+        fcn_AUDIO::PlayClick();
+        break;
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
+}
+
+void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, const QString& word)
+{
+    QPointer<frm_MEMORY> self(this);
+    drawState();
+    mod_MAIN::ShowWinMessage(
+        imgMATCH[std::size_t(card)], head, text, lblAnimalsfrm_MEMORY->Caption(), word);
+    return self && self->stillLoaded();
+}
+
+bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
+{
+    QPointer<frm_MEMORY> self(this);
+    drawState();
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(
+        store ? store->imgCONGRATS : nullptr, head, text, lblAnimalsfrm_MEMORY->Caption(), word);
+    return self && self->stillLoaded();
+}
+
+bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,
+    const QString& word1, const QString& word2)
+{
+    QPointer<frm_MEMORY> self(this);
+    drawState();
+    mod_MAIN::ShowLoseMessage(imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head,
+        text, lblAnimalsfrm_MEMORY->Caption(), word1, word2);
+    return self && self->stillLoaded();
+}
+
+void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
