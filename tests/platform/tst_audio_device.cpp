@@ -89,6 +89,30 @@ private slots:
         QVERIFY(!audio::decodeWave(bytes));
     }
 
+    // Damaged headers must neither crash nor make a sound longer than the data.
+    void damagedHeaders_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no channels") << 22 << QByteArray("\0\0", 2);
+        QTest::newRow("rate zero") << 24 << QByteArray("\0\0\0\0", 4);
+        QTest::newRow("huge rate") << 24 << QByteArray("\xff\xff\xff\x7f", 4);
+        QTest::newRow("block align zero") << 32 << QByteArray("\0\0", 2);
+        QTest::newRow("bits zero") << 34 << QByteArray("\0\0", 2);
+        QTest::newRow("data size huge") << 40 << QByteArray("\xff\xff\xff\xff", 4);
+        QTest::newRow("RIFF size huge") << 4 << QByteArray("\xff\xff\xff\xff", 4);
+        QTest::newRow("unknown format tag") << 20 << QByteArray("\x34\x12", 2);
+    }
+    void damagedHeaders()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QByteArray wave = testwave::square(0.1);
+        wave.replace(offset, bytes.size(), bytes);
+        if (auto sound = audio::decodeWave(wave))
+            QVERIFY(sound->frames() <= 4410);
+    }
+
     void effectBlocksUntilItsEnd()
     {
         EventLog log;

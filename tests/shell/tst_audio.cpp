@@ -274,6 +274,7 @@ private slots:
         QCOMPARE(log.summary(),
             QStringList({ "+c.eda", "=c.eda", "+a.eda", "=a.eda", "+t.eda", "=t.eda" }));
         QVERIFY(!page->inputBlocked());
+        QCOMPARE(QApplication::focusWidget(), text);
     }
 
     void letterWithoutRecordingIsSkipped()
