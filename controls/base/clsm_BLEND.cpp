@@ -18,6 +18,13 @@ float wrapDegrees(double value)
     return r >= 360.0f || r < 0.0f ? 0.0f : r;
 }
 
+// The layouts whose pixels are one QRgb each.
+bool isRgb32(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32
+        || f == QImage::Format_ARGB32_Premultiplied;
+}
+
 bool isSystemColor(forms::OLE_COLOR c) { return (c & 0x80000000u) != 0; }
 
 QRgb toRgb(forms::OLE_COLOR c)
@@ -210,7 +217,7 @@ void clsm_BLEND::DrawLine(QImage& surface, QPoint from, QPoint to, QRgb color)
     const std::int64_t dy = std::int64_t(to.y()) - from.y();
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t len = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (len == 0)
+    if (len == 0 || !isRgb32(surface.format()))
         return;
     const std::int64_t major0 = xMajor ? from.x() : from.y();
     const std::int64_t minor0 = xMajor ? from.y() : from.x();
@@ -305,22 +312,16 @@ bool clsm_BLEND::Draw(QImage& picObj) const
     const std::int32_t height = picObj.height();
     if (width < 2 || height < 2)
         return false;
-    switch (picObj.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
+    if (isRgb32(picObj.format()))
         return DrawLines(picObj, width, height) >= 1;
-    default: {
-        // Other layouts are painted through a 32-bit copy and turned back into their own.
-        const QImage::Format own = picObj.format();
-        QImage work = picObj.convertToFormat(
-            picObj.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        if (work.isNull())
-            return false;
-        const bool drawn = DrawLines(work, width, height) >= 1;
-        if (drawn)
-            picObj = work.convertToFormat(own);
-        return drawn;
-    }
-    }
+    // Other layouts are painted through a 32-bit copy and turned back into their own.
+    const QImage::Format own = picObj.format();
+    QImage work = picObj.convertToFormat(
+        picObj.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (work.isNull())
+        return false;
+    const bool drawn = DrawLines(work, width, height) >= 1;
+    if (drawn)
+        picObj = work.convertToFormat(own);
+    return drawn;
 }

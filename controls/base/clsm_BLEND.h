@@ -55,7 +55,9 @@ public:
     // Rotates p about c by angle degrees, in place.
     static void RotatePoint(const PointF& c, PointF& p, float angle);
 
-    // One line from `from` towards `to` on a 32-bit surface, clipped to it, the end point left out.
+    // One line from `from` towards `to`, clipped to the surface, the end point left out. Only
+    // surfaces of one QRgb per pixel (RGB32, ARGB32 and its premultiplied form) are drawn on;
+    // others are left as they are.
     static void DrawLine(QImage& surface, QPoint from, QPoint to, QRgb color);
 
 private:

@@ -438,6 +438,14 @@ private slots:
             for (int x = 0; x < 6; ++x)
                 QCOMPARE(img.pixel(x, y) == qRgb(255, 0, 0), pixels.contains(QPoint(x, y)));
     }
+
+    void drawLineLeavesOtherLayoutsAlone()
+    {
+        QImage img = blank(6, 6, QImage::Format_RGB888);
+        const QImage before = img.copy();
+        clsm_BLEND::DrawLine(img, QPoint(-10, 5), QPoint(20, 5), qRgb(255, 0, 0));
+        QCOMPARE(img, before);
+    }
 };
 
 QTEST_MAIN(TestBlend)
