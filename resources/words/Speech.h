@@ -1,0 +1,32 @@
+#pragma once
+
+// Spoken recordings: espeak-ng speaks, sox trims the silence, evens the loudness and stores
+// 16-bit mono PCM at 22050 Hz.
+
+#include "resources/words/WordList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace content {
+
+struct Recording {
+    QString path; // where the wave file goes
+    QString text; // what is said
+    Voice voice = Voice::Neutral;
+    double longest = 1.0; // seconds; a faster rate is tried while the word is longer
+};
+
+// What decides a recording's sound; equal keys give equal files.
+QString recordingKey(const Recording& r);
+
+// Makes the recordings, several at a time. False with *error on the first failure.
+bool makeRecordings(const QList<Recording>& recordings, QString* error);
+
+// A short, soft chime as a complete wave file.
+QByteArray chime();
+// A wave file of 16-bit mono samples at 22050 Hz.
+QByteArray waveFile(const QList<qint16>& samples);
+
+} // namespace content
