@@ -46,7 +46,13 @@ class tst_audio_device : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(audio::deviceAvailable()); }
+    void initTestCase()
+    {
+        // Run by hand, the test still plays into nothing rather than into the speakers.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(audio::deviceAvailable());
+    }
 
     void decodeByContent_data()
     {

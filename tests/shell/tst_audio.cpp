@@ -126,6 +126,9 @@ class tst_audio : public QObject {
 private slots:
     void initTestCase()
     {
+        // Run by hand, the test still plays into nothing rather than into the speakers.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
         forms::setProgramFolderForTests(dir.path());
         QVERIFY(QDir().mkpath(letters()));
         const QByteArray wave = testwave::square(0.2);
