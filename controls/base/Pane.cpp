@@ -210,8 +210,9 @@ bool Pane::eventFilter(QObject* watched, QEvent* event)
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease
         && t != QEvent::MouseButtonDblClick && t != QEvent::MouseMove)
         return false;
-    // The face reacts only while its picture shows.
-    if (imgMAIN->isHidden())
+    // A disabled control takes no mouse input (event filters see it before Qt drops it), and
+    // the face reacts only while its picture shows.
+    if (!isEnabled() || imgMAIN->isHidden())
         return true;
     const auto* me = static_cast<QMouseEvent*>(event);
     switch (t) {
