@@ -56,7 +56,8 @@ frm_MENUHOME::frm_MENUHOME()
     connect(imgsubjects, &forms::Image::MouseMove, this, [this] { clearPointedSubject(); });
 
     const QFont nameFont = forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75);
-    const QFont scoreFont = forms::makeFont(QStringLiteral("Impact"), 9.75);
+    // The stand-in for "Impact" is the bold cut of a condensed face.
+    const QFont scoreFont = forms::makeFont(QStringLiteral("Impact"), 9.75, true);
     for (int i = 0; i < kSubjects; ++i) {
         const QPoint cell = gridCell(i);
         const int left = kColumnLeft[std::size_t(cell.y() - 1)];
