@@ -1,0 +1,257 @@
+// The memory game's window over the real main window, game menu, result messages and settings
+// hive: opened from the game menu, dealt by its timers and played to the end by real clicks on
+// the offscreen window. Plays from the sample data set when it has been generated beside the
+// program, and from a small folder of its own otherwise.
+#include "games/frm_MEMORY.h"
+#include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
+#include "shell/clsm_REG.h"
+#include "shell/frm_MENUSUB.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/mod_MAIN.h"
+#include "shell/msg_LOSE.h"
+#include "shell/msg_WIN.h"
+#include "support/TestProfile.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
+frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
+frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Closes every result message as soon as it shows, noting its text.
+class MessageCloser : public QObject {
+public:
+    MessageCloser()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (msg_WIN* w = forms::loaded<msg_WIN>(); w && w->isVisible()) {
+                texts << w->lblWellDoneYouFound->Caption();
+                pictured << !w->picMAIN->Picture().isNull();
+                w->cmdClosemsg_WIN->click();
+            }
+            if (msg_LOSE* l = forms::loaded<msg_LOSE>(); l && l->isVisible()) {
+                texts << l->lblSorryYouFound->Caption();
+                pictured << (!l->picMAIN->Picture().isNull() && !l->picMAIN2->Picture().isNull());
+                l->cmdClose->click();
+            }
+        });
+        poll.start(10);
+    }
+    QStringList texts;
+    QList<bool> pictured;
+
+private:
+    QTimer poll;
+};
+
+bool writePicture(const QString& path, const QColor& color, const QString& word)
+{
+    QImage image(300, 228, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter p(&image);
+    p.setBrush(color.lighter(160));
+    p.drawEllipse(QPoint(150, 110), 90, 70);
+    p.drawText(image.rect(), Qt::AlignCenter, word);
+    p.end();
+    return image.save(path, "PNG");
+}
+
+} // namespace
+
+class tst_memory_page : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    QTemporaryDir fixture;
+    QString subject;
+
+private slots:
+    void initTestCase();
+    void opensFromTheGameMenu();
+    void dealsOneCardAtATimeInIndexOrder();
+    void playsToTheEndByClicks();
+    void closeReturnsToTheGameMenu();
+    void opensFreshEachTime();
+    void cleanupTestCase();
+};
+
+void tst_memory_page::initTestCase()
+{
+    reg::resetHive();
+    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
+    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
+        forms::setProgramFolderForTests(bin);
+        subject = QStringLiteral("farm animals");
+    } else {
+        QVERIFY(fixture.isValid());
+        forms::setProgramFolderForTests(fixture.path());
+        subject = QStringLiteral("Farm Animals");
+        const QString folder = fixture.path() + QStringLiteral("/files/farm animals/");
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList words { "cow", "duck", "goat", "hen", "horse", "pig", "sheep", "dog" };
+        for (int i = 0; i < words.size(); ++i)
+            QVERIFY(writePicture(folder + words[i] + QStringLiteral(".edi"),
+                QColor::fromHsv(i * 45, 120, 240), words[i]));
+    }
+    mod_MAIN::Main();
+    settle();
+    mod_MAIN::strSUBJECT = subject;
+    emit mainWindow()->btnMENU->Click(-1);
+    settle();
+    QVERIFY(menu());
+    QCOMPARE(mainWindow()->activePage(), menu());
+}
+
+void tst_memory_page::opensFromTheGameMenu()
+{
+    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // activation rereads the stored variant
+    click(menu()->lblSubject[2]);
+    settle();
+    QVERIFY(game());
+    QCOMPARE(mainWindow()->activePage(), game());
+    QCOMPARE(game()->GameNumber(), 3);
+    QCOMPARE(game()->lblAnimalsfrm_MEMORY->Caption(), subject);
+    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    QVERIFY(game()->flbPICTURES.ListCount() >= 7);
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+
+    // One consistent game: six words, each on two cards, the cards' Tags as the rules hold them.
+    QMap<QString, int> count;
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(game()->imgMATCH[std::size_t(i)]->Tag, game()->rules().card(i).word);
+        ++count[game()->imgMATCH[std::size_t(i)]->Tag];
+    }
+    QCOMPARE(count.size(), 6);
+    for (int n : count)
+        QCOMPARE(n, 2);
+}
+
+void tst_memory_page::dealsOneCardAtATimeInIndexOrder()
+{
+    QCOMPARE(game()->tmrCARDSELECT->Interval(), 100);
+    QCOMPARE(game()->tmrANIMCARD->Interval(), 100);
+    // Watch the deal: at every moment the cards on the table are the first ones by index.
+    bool inOrder = true;
+    int seen = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        int shown = 0;
+        while (shown < 12 && game()->picCARD[std::size_t(shown)]->isVisible())
+            ++shown;
+        for (int i = shown; i < 12; ++i)
+            inOrder = inOrder && !game()->picCARD[std::size_t(i)]->isVisible();
+        seen = std::max(seen, shown);
+    });
+    watch.start(5);
+    QTRY_COMPARE_WITH_TIMEOUT(seen, 12, 5000);
+    watch.stop();
+    QVERIFY(inOrder);
+    for (forms::PictureBox* card : game()->picCARD) {
+        QVERIFY(card->isEnabled());
+        QVERIFY(!card->findChild<forms::Image*>()->isVisible());
+    }
+}
+
+void tst_memory_page::playsToTheEndByClicks()
+{
+    QMap<QString, QList<int>> cardsOf;
+    for (int i = 0; i < 12; ++i)
+        cardsOf[game()->imgMATCH[std::size_t(i)]->Tag] << i;
+    const QStringList words = cardsOf.keys();
+    QCOMPARE(words.size(), 6);
+
+    MessageCloser closer;
+    // One wrong pair first: the lower card's word comes first in the message.
+    const int a = cardsOf[words[0]][0], b = cardsOf[words[1]][0];
+    click(game()->picCARD[std::size_t(b)]);
+    QVERIFY(game()->imgMATCH[std::size_t(b)]->isVisible());
+    QVERIFY(!game()->picCARD[std::size_t(b)]->isEnabled());
+    if (!qEnvironmentVariableIsEmpty("LINGOPUP_SCREENSHOT"))
+        mainWindow()->grab().save(qEnvironmentVariable("LINGOPUP_SCREENSHOT"));
+    click(game()->picCARD[std::size_t(a)]);
+    const QString first = a < b ? words[0] : words[1];
+    const QString second = a < b ? words[1] : words[0];
+    QCOMPARE(
+        closer.texts, QStringList({ "Sorry, " + first + " and " + second + " do not match." }));
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("19/20"));
+    QVERIFY(!game()->imgMATCH[std::size_t(a)]->isVisible());
+    QVERIFY(game()->picCARD[std::size_t(a)]->isEnabled());
+
+    const QString scoreBefore = mainWindow()->lablSCORE->Tag;
+    QPointer<frm_MEMORY> page = game();
+    for (const QString& w : words) {
+        click(page->picCARD[std::size_t(cardsOf[w][0])]);
+        click(page->picCARD[std::size_t(cardsOf[w][1])]);
+    }
+    QVERIFY(page);
+    QCOMPARE(closer.texts.size(), 1 + 6 + 1);
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(closer.texts[1 + k], "Well done! The word is " + words[k] + ".");
+    QCOMPARE(closer.texts.last(), QString("Congratulations! You have won 13 points."));
+    QVERIFY(!closer.pictured.contains(false));
+    QCOMPARE(mainWindow()->lablSCORE->Tag, QString::number(scoreBefore.toInt() + 13));
+    clsm_REG store;
+    QCOMPARE(store.RegLoad(mod_MAIN::HKCU, mod_MAIN::DetailsKey(), "SCORE-HIGH - " + subject, "0"),
+        QString("13"));
+
+    // A new game at once, dealt again from the start.
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+    QCOMPARE(page->rules().lngPAIRS, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
+    for (forms::Image* match : page->imgMATCH)
+        QVERIFY(!match->isVisible());
+}
+
+void tst_memory_page::closeReturnsToTheGameMenu()
+{
+    QPointer<frm_MEMORY> page = game();
+    mainWindow()->strVal(3);
+    click(page->imgCLOSE);
+    settle();
+    QVERIFY(page.isNull());
+    QVERIFY(!game());
+    QCOMPARE(mainWindow()->section(), 0L);
+    QCOMPARE(mainWindow()->activePage(), menu());
+    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 13 points"));
+}
+
+void tst_memory_page::opensFreshEachTime()
+{
+    click(menu()->lblSubject[2]);
+    settle();
+    QPointer<frm_MEMORY> first = game();
+    QVERIFY(first);
+    click(menu()->lblSubject[2]); // under the game, as the menu stays loaded
+    settle();
+    QVERIFY(first.isNull());
+    QVERIFY(game());
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+}
+
+void tst_memory_page::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+    forms::setProgramFolderForTests(QString());
+}
+
+QTEST_MAIN(tst_memory_page)
+#include "tst_memory_page.moc"
