@@ -29,7 +29,9 @@ public:
     // The public starter the game menu calls after LoadPictureList; none by default.
     virtual void StartFromMenu() { }
 
-    void imgCLOSE_Click();
+    // Back to the game menu, leaving no game to reopen; a game with its own first step overrides
+    // it and then calls this one.
+    virtual void imgCLOSE_Click();
     void imgWEB_Click();
 
     const forms::FileListBox* pictureList() const override { return &flbPICTURES; }
