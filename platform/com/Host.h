@@ -58,7 +58,8 @@ public:
     int Index() const { return index; }
     QString Tag;
 
-    // Late-bound calls: the extender's members first, then the control's.
+    // Late-bound calls: the extender's members first, then the control's. By name the same,
+    // except that a control's own Enabled wins over the extender's.
     HRESULT Invoke(DISPID id, std::uint16_t kind, Arguments& args, Variant* result);
     std::optional<DISPID> idOfName(const QString& member);
     std::optional<Variant> get(DISPID id);
