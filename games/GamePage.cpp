@@ -8,8 +8,6 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
-#include <QPainter>
-
 namespace games {
 
 namespace {
@@ -23,7 +21,7 @@ namespace {
 GamePage::GamePage(int gameNumber, const QString& backgroundName)
 {
     Tag = QString::number(gameNumber);
-    background.load(backgroundName);
+    setPicture(QPixmap(backgroundName));
 
     flbPICTURES.setPattern(QStringLiteral("*.edi"));
 
@@ -33,13 +31,7 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
     connect(imgCLOSE, &forms::Image::Click, this, &GamePage::imgCLOSE_Click);
     connect(imgCLOSE, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
 
-    imgWEB = new forms::Image(this);
-    imgWEB->setGeometry(forms::px(12960), 0, 140, 99);
-    imgWEB->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
-    imgWEB->setToolTip(QStringLiteral("Visit Tavimar on the web"));
-    imgWEB->setCursor(Qt::PointingHandCursor);
-    connect(imgWEB, &forms::Image::Click, this, &GamePage::imgWEB_Click);
-    connect(imgWEB, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    imgWEB = shell::createWebImage(this);
 }
 
 forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
@@ -77,31 +69,12 @@ void GamePage::imgCLOSE_Click()
     shell::showGameMenu();
 }
 
-void GamePage::imgWEB_Click()
-{
-    fcn_AUDIO::PlayClickButton();
-    mod_MAIN::LinkOpen(QString::number(winId()), QString(), mod_ITEMS::strWEBSITE);
-}
-
 void GamePage::Form_Activate()
 {
     if (!titleOnActivate)
         return;
     if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
         main->TITLESET();
-}
-
-void GamePage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (background.isNull()) {
-        // Sky and hills until the picture is there.
-        painter.fillRect(rect(), QColor(0xBF, 0xE6, 0xFF));
-        painter.fillRect(
-            0, height() * 2 / 3, width(), height() - height() * 2 / 3, QColor(0x7C, 0xC5, 0x5A));
-        return;
-    }
-    painter.drawPixmap(0, 0, background);
 }
 
 } // namespace games

@@ -32,7 +32,6 @@ public:
     // Back to the game menu, leaving no game to reopen; a game with its own first step overrides
     // it and then calls this one.
     virtual void imgCLOSE_Click();
-    void imgWEB_Click();
 
     const forms::FileListBox* pictureList() const override { return &flbPICTURES; }
 
@@ -47,11 +46,9 @@ protected:
     bool titleOnActivate = true;
 
     void Form_Activate() override;
-    void paintEvent(QPaintEvent*) override;
 
 private:
     forms::Label* subjectLabel = nullptr;
-    QPixmap background;
 };
 
 } // namespace games

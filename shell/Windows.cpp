@@ -1,10 +1,15 @@
 #include "shell/Windows.h"
 
 #include "games/frm_MEMORY.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/fcn_AUDIO.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
+#include "shell/mod_ITEMS.h"
+#include "shell/mod_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
@@ -50,6 +55,21 @@ void openGame(int index, const QString& subject)
     default:
         break;
     }
+}
+
+forms::Image* createWebImage(QWidget* page)
+{
+    auto* web = new forms::Image(page);
+    web->setGeometry(forms::px(12960), 0, 140, 99);
+    web->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
+    web->setToolTip(QStringLiteral("Visit Tavimar on the web"));
+    web->setCursor(Qt::PointingHandCursor);
+    QObject::connect(web, &forms::Image::MouseMove, web, [] { mod_MAIN::ShowPointerHand(); });
+    QObject::connect(web, &forms::Image::Click, page, [page] {
+        fcn_AUDIO::PlayClickButton();
+        mod_MAIN::LinkOpen(QString::number(page->winId()), QString(), mod_ITEMS::strWEBSITE);
+    });
+    return web;
 }
 
 void unloadForm(forms::Form* form)

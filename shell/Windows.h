@@ -3,8 +3,10 @@
 // every page class.
 #include <QString>
 
+class QWidget;
 namespace forms {
 class Form;
+class Image;
 }
 
 namespace shell {
@@ -21,6 +23,9 @@ void showSettings();
 void openGame(int index, const QString& subject);
 using GameOpener = void (*)(int index, const QString& subject);
 void setGameOpenerForTests(GameOpener opener);
+// The web picture at the top right of a page: the maker's logo that opens the product's page.
+forms::Image* createWebImage(QWidget* page);
+
 // Unloads a window given by pointer; null or already unloading does nothing.
 void unloadForm(forms::Form* form);
 // Every page and dialog that is loaded, in the order the main window's close requires.

@@ -9,8 +9,6 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
-#include <QPainter>
-
 using forms::place;
 using namespace mod_MAIN;
 
@@ -43,7 +41,7 @@ const std::array<const char*, frm_MENUHOME::kSubjects>& frm_MENUHOME::SubjectLis
 
 frm_MENUHOME::frm_MENUHOME()
 {
-    background.load(QStringLiteral(":/art/home_background.png"));
+    setPicture(QPixmap(QStringLiteral(":/art/home_background.png")));
 
     shpback = new forms::Shape(this);
     place(shpback, 450, 1530, 14145, 5955);
@@ -105,21 +103,7 @@ frm_MENUHOME::frm_MENUHOME()
     lblSCOREDESC->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     lblSCOREDESC->setWordWrap(false);
 
-    imgWEB = new forms::Image(this);
-    imgWEB->setGeometry(forms::px(12960), 0, 140, 99);
-    imgWEB->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
-    imgWEB->setToolTip(QStringLiteral("Visit Tavimar on the web"));
-    imgWEB->setCursor(Qt::PointingHandCursor);
-    connect(imgWEB, &forms::Image::MouseMove, this, [] { ShowPointerHand(); });
-    connect(imgWEB, &forms::Image::Click, this, &frm_MENUHOME::imgWEB_Click);
-}
-
-void frm_MENUHOME::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!background.isNull())
-        painter.drawPixmap(0, 0, background);
+    imgWEB = shell::createWebImage(this);
 }
 
 void frm_MENUHOME::Form_Load() { lblTITLE->setCaption(QString()); }
@@ -173,10 +157,4 @@ void frm_MENUHOME::clearPointedSubject()
 {
     lblTITLE->setCaption(QString());
     lblSCOREDESC->setCaption(QString());
-}
-
-void frm_MENUHOME::imgWEB_Click()
-{
-    fcn_AUDIO::PlayClickButton();
-    LinkOpen(QString::number(winId()), QString(), mod_ITEMS::strWEBSITE);
 }

@@ -32,10 +32,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_MouseMove() override;
-    void paintEvent(QPaintEvent*) override;
 
 private:
     void clearPointedSubject();
-    void imgWEB_Click();
-    QPixmap background;
 };

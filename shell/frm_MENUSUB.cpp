@@ -8,14 +8,12 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
-#include <QPainter>
-
 using forms::place;
 using namespace mod_MAIN;
 
 frm_MENUSUB::frm_MENUSUB()
 {
-    background.load(QStringLiteral(":/art/menu_background.png"));
+    setPicture(QPixmap(QStringLiteral(":/art/menu_background.png")));
 
     lblTITLE = new forms::Label(this);
     place(lblTITLE, 4500, 1350, 6405, 915);
@@ -56,21 +54,7 @@ frm_MENUSUB::frm_MENUSUB()
     cmdOPTIONS->setFocusPolicy(Qt::NoFocus);
     connect(cmdOPTIONS, &QPushButton::clicked, this, [] { shell::showSettings(); });
 
-    imgWEB = new forms::Image(this);
-    imgWEB->setGeometry(forms::px(12960), 0, 140, 99);
-    imgWEB->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
-    imgWEB->setToolTip(QStringLiteral("Visit Tavimar on the web"));
-    imgWEB->setCursor(Qt::PointingHandCursor);
-    connect(imgWEB, &forms::Image::MouseMove, this, [] { ShowPointerHand(); });
-    connect(imgWEB, &forms::Image::Click, this, &frm_MENUSUB::imgWEB_Click);
-}
-
-void frm_MENUSUB::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!background.isNull())
-        painter.drawPixmap(0, 0, background);
+    imgWEB = shell::createWebImage(this);
 }
 
 void frm_MENUSUB::Form_Activate()
@@ -109,9 +93,3 @@ void frm_MENUSUB::lblSubject_MouseMove(int Index)
 }
 
 void frm_MENUSUB::Form_MouseMove() { shpSELECT->hide(); }
-
-void frm_MENUSUB::imgWEB_Click()
-{
-    fcn_AUDIO::PlayClickButton();
-    LinkOpen(QString::number(winId()), QString(), mod_ITEMS::strWEBSITE);
-}

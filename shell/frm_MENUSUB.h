@@ -25,9 +25,6 @@ public:
 protected:
     void Form_Activate() override;
     void Form_MouseMove() override;
-    void paintEvent(QPaintEvent*) override;
 
 private:
-    void imgWEB_Click();
-    QPixmap background;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace forms {
 
@@ -140,6 +141,21 @@ void Form::runUnload()
         if (PageHost* h = pageHost())
             h->pageUnloaded(this);
     deleteLater();
+}
+
+void Form::setPicture(const QPixmap& p)
+{
+    picture = p;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (picture.isNull() || !isPage())
+        return QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 // host, one active page at a time; a page's Form_Activate runs as a queued call after the
 // handler that showed it has returned, and only when it has become the active page: not again
 // when a modal dialog over it closes, nor when it is hidden and shown within one handler.
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,6 +40,10 @@ public:
     virtual bool isPage() const { return true; }
 
     QString Tag;
+
+    // The window's picture, drawn at its top left over a white ground.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture; }
 
     // Placement in twips (outer frame), as the runtime reports it.
     virtual int Left() const;
@@ -74,9 +79,11 @@ protected:
     virtual void Form_Unload() { }
     virtual void Form_MouseMove() { }
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPixmap picture;
     bool blocked = false;
     bool unloading = false;
 };
