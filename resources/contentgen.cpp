@@ -1,9 +1,9 @@
 // The content generator: draws the artwork, writes the sample subject data and the contact
 // sheets. Run by the build (resources/CMakeLists.txt) with QT_QPA_PLATFORM=offscreen.
 //
-//   lingopup_contentgen art <subjects.tsv> <folder> <name>...
-//   lingopup_contentgen data <subjects.tsv> <words.tsv> <files folder> <cache file>
-//   lingopup_contentgen sheets <subjects.tsv> <files folder> <art folder> <out folder>
+//   lingopup_contentgen art <subjects.txt> <folder> <name>...
+//   lingopup_contentgen data <subjects.txt> <words.txt> <files folder> <cache file>
+//   lingopup_contentgen sheets <subjects.txt> <files folder> <art folder> <out folder>
 
 #include "resources/art/Artwork.h"
 #include "resources/art/Canvas.h"
@@ -47,7 +47,7 @@ QString missingFont()
 int drawArt(const QStringList& args)
 {
     if (args.size() < 3)
-        return fail(QStringLiteral("usage: art <subjects.tsv> <folder> <name>..."));
+        return fail(QStringLiteral("usage: art <subjects.txt> <folder> <name>..."));
     QString error;
     const QList<content::SubjectTile> tiles = content::readSubjects(args[0], &error);
     if (!error.isEmpty())
@@ -68,7 +68,7 @@ int writeData(const QStringList& args)
 {
     if (args.size() != 4)
         return fail(
-            QStringLiteral("usage: data <subjects.tsv> <words.tsv> <files folder> <cache>"));
+            QStringLiteral("usage: data <subjects.txt> <words.txt> <files folder> <cache>"));
     QString error;
     const QList<content::SubjectTile> subjects = content::readSubjects(args[0], &error);
     if (!error.isEmpty())
@@ -90,7 +90,7 @@ int writeSheets(const QStringList& args)
 {
     if (args.size() != 4)
         return fail(
-            QStringLiteral("usage: sheets <subjects.tsv> <files folder> <art folder> <out>"));
+            QStringLiteral("usage: sheets <subjects.txt> <files folder> <art folder> <out>"));
     QString error;
     const QList<content::SubjectTile> subjects = content::readSubjects(args[0], &error);
     if (!error.isEmpty())

@@ -4,6 +4,7 @@
 #include "resources/art/Pictures.h"
 
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
@@ -168,6 +169,682 @@ namespace {
         return image;
     }
 
+    // ---------------------------------------------------------------------------------------------
+    // Page backgrounds.
+
+    // Where the logo banner and the framed title bar of the game pages stand (pixels).
+    const QRectF kPageBanner(8, 6, 284, 84);
+    const QRectF kGameTitleBar(300, 10, 552, 70);
+    // The home menu's title label stands at 6030, 270 twips, 6405 by 915: its box frames it.
+    const QRectF kHomeTitleBox(px(6030) - 8, 6, px(6405) + 16, 70);
+    // The game menu: banner at the top centre, the title box around its label below it.
+    const QRectF kMenuBanner(512 - 165, 2, 330, 78);
+    const QRectF kMenuTitleBox(px(4500) - 8, px(1350) - 6, px(6405) + 16, 62);
+
+    QImage homeBackground()
+    {
+        QImage image = newImage(1024, 603);
+        QPainter p;
+        beginPainting(p, image);
+        landscape(p, image.rect(), 430, 0);
+        logoBanner(p, kPageBanner);
+        titleBox(p, kHomeTitleBox);
+        p.end();
+        return image;
+    }
+
+    QImage gameBackground(int game)
+    {
+        QImage image = newImage(1024, 603);
+        QPainter p;
+        beginPainting(p, image);
+        landscape(p, image.rect(), 440, game);
+        logoBanner(p, kPageBanner);
+        titleBox(p, kGameTitleBar);
+        p.end();
+        return image;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // The subject tiles picture.
+
+    // The home menu's grid of click areas (twips, relative to the page): ten column edges, three
+    // row tops, every area 1095 by 1725. The picture is placed at 540, 1890 and shown 5430 high.
+    constexpr qreal kColumns[] = { 1710, 2880, 4140, 5310, 6480, 7740, 8910, 10080, 11340, 12510 };
+    constexpr qreal kRows[] = { 1710, 3510, 5310 };
+    constexpr qreal kPictureLeft = 540, kPictureTop = 1890, kShownHeight = 5430;
+
+    // A rectangle given in twips relative to the page, in the picture's own pixels.
+    QRectF inSubjectsPicture(qreal left, qreal top, qreal width, qreal height)
+    {
+        const qreal stretch = 380.0 / px(kShownHeight);
+        return QRectF(px(left - kPictureLeft), px(top - kPictureTop) * stretch, px(width),
+            px(height) * stretch);
+    }
+
+    QImage subjects(const QList<SubjectTile>& tiles)
+    {
+        QImage image = newImage(920, 380);
+        QPainter p;
+        beginPainting(p, image);
+        // The ground is the colour of the filled rectangle that lies behind the picture.
+        p.fillRect(image.rect(), QColor(0x00, 0x53, 0xA5));
+        for (int i = 0; i < tiles.size() && i < 28; ++i) {
+            const int row = i < 10 ? 0 : (i < 20 ? 1 : 2);
+            const int column = i < 20 ? i % 10 : i - 20 + 1;
+            const qreal left = kColumns[column], top = kRows[row];
+            // Within the 1095 by 1725 click area: the card from 210 to 1680, the printed name
+            // (two lines at most) over its top, the photo from 750 to 1335, the score below it.
+            const QRectF card = inSubjectsPicture(left + 30, top + 210, 1035, 1470);
+            const QRectF photo = inSubjectsPicture(left + 60, top + 750, 975, 585);
+            const QRectF score = inSubjectsPicture(left + 90, top + 1365, 915, 285);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 70));
+            p.drawRoundedRect(card.translated(1.5, 2), 7, 7);
+            QLinearGradient face(card.topLeft(), card.bottomLeft());
+            face.setColorAt(0, QColor(0x1D, 0x6F, 0xC4));
+            face.setColorAt(1, QColor(0x0D, 0x4A, 0x94));
+            p.setBrush(face);
+            p.setPen(QPen(QColor(0x6F, 0xA8, 0xE6), 1));
+            p.drawRoundedRect(card, 7, 7);
+            p.save();
+            QPainterPath clip;
+            clip.addRoundedRect(photo, 5, 5);
+            p.setClipPath(clip);
+            drawPicture(p, photo, tiles[i].picture, tiles[i].subject);
+            p.restore();
+            p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(photo, 5, 5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x08, 0x33, 0x6B));
+            p.drawRoundedRect(score, score.height() / 2, score.height() / 2);
+        }
+        p.end();
+        return image;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // The game menu.
+
+    // A small picture card with an emoji, turned by angle degrees.
+    void pictureCard(QPainter& p, QPointF centre, QSizeF size, qreal angle, const QString& emoji,
+        const QColor& ground = QColor(0xFF, 0xFF, 0xFF))
+    {
+        p.save();
+        p.translate(centre);
+        p.rotate(angle);
+        const QRectF r(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(r.translated(2, 3), 6, 6);
+        p.setBrush(ground);
+        p.setPen(QPen(QColor(0xC9, 0xD3, 0xDE), 1.2));
+        p.drawRoundedRect(r, 6, 6);
+        if (!emoji.isEmpty())
+            drawEmoji(p, emoji,
+                r.adjusted(size.width() * 0.14, size.height() * 0.14, -size.width() * 0.14,
+                    -size.height() * 0.14));
+        p.restore();
+    }
+
+    // The back of a memory card: blue with a pattern of small stars.
+    void cardBack(QPainter& p, const QRectF& r)
+    {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(r.translated(2, 3), 6, 6);
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0, QColor(0x42, 0x9B, 0xF0));
+        g.setColorAt(1, QColor(0x1E, 0x5A, 0xA8));
+        p.setBrush(g);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 90));
+        p.drawPath(starPath(r.center(), r.width() * 0.26, r.width() * 0.11));
+        p.restore();
+    }
+
+    // A button like the library's picture button, with a word on it.
+    void wordButton(QPainter& p, const QRectF& r, const QString& word, bool chosen = false)
+    {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 45));
+        p.drawRoundedRect(r.translated(1.5, 2), 6, 6);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, chosen ? QColor(55, 217, 255) : QColor(33, 180, 239));
+        g.setColorAt(1, chosen ? QColor(83, 187, 255) : QColor(40, 133, 253));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(37, 117, 229), 1.5));
+        p.drawRoundedRect(r, 6, 6);
+        p.setFont(handFont(r.height() * 0.62));
+        p.setPen(chosen ? Qt::white : QColor(0x10, 0x20, 0x40));
+        p.drawText(r, Qt::AlignCenter, word);
+        p.restore();
+    }
+
+    // A letter tile, as on a word game board.
+    void letterTile(
+        QPainter& p, const QRectF& r, const QString& letter, const QColor& colour, qreal angle = 0)
+    {
+        p.save();
+        p.translate(r.center());
+        p.rotate(angle);
+        const QRectF t(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(t.translated(1.5, 2.5), 5, 5);
+        QLinearGradient g(t.topLeft(), t.bottomLeft());
+        g.setColorAt(0, colour.lighter(125));
+        g.setColorAt(1, colour);
+        p.setBrush(g);
+        p.setPen(QPen(colour.darker(140), 1.5));
+        p.drawRoundedRect(t, 5, 5);
+        outlinedText(p, t, letter, handFont(r.height() * 0.72), Qt::white, colour.darker(160), 1.2);
+        p.restore();
+    }
+
+    void tick(QPainter& p, QPointF c, qreal r, bool right)
+    {
+        p.save();
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(right ? QColor(0x43, 0xA0, 0x47) : QColor(0xE5, 0x39, 0x35));
+        p.drawEllipse(c, r, r);
+        p.setPen(QPen(Qt::white, r * 0.32, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (right) {
+            p.drawPolyline(QPolygonF({ c + QPointF(-r * 0.45, 0), c + QPointF(-r * 0.1, r * 0.38),
+                c + QPointF(r * 0.5, -r * 0.35) }));
+        } else {
+            p.drawLine(c + QPointF(-r * 0.38, -r * 0.38), c + QPointF(r * 0.38, r * 0.38));
+            p.drawLine(c + QPointF(-r * 0.38, r * 0.38), c + QPointF(r * 0.38, -r * 0.38));
+        }
+        p.restore();
+    }
+
+    // The six game pictures, each drawn in its own area.
+    void listeningPicture(QPainter& p, const QRectF& r)
+    {
+        const qreal h = r.height();
+        // A loudspeaker with sound waves, and three pictures to choose from.
+        drawEmoji(
+            p, QStringLiteral("🔊"), QRectF(r.left() + 6, r.top() + h * 0.12, h * 0.62, h * 0.62));
+        const QString animals[] = { QStringLiteral("🐈"), QStringLiteral("🐕"), QStringLiteral("🐄") };
+        for (int i = 0; i < 3; ++i)
+            pictureCard(p,
+                QPointF(
+                    r.left() + r.width() * (0.5 + i * 0.17), r.top() + h * (0.36 + (i % 2) * 0.3)),
+                QSizeF(h * 0.42, h * 0.36), -6 + i * 6, animals[i]);
+        tick(p, QPointF(r.left() + r.width() * 0.5 + h * 0.16, r.top() + h * 0.2), h * 0.09, true);
+    }
+
+    void wordQuizPicture(QPainter& p, const QRectF& r)
+    {
+        const qreal h = r.height();
+        // Flash cards: a card with a picture, its word under it, and yes and no.
+        pictureCard(p, QPointF(r.center().x() - h * 0.22, r.center().y()),
+            QSizeF(h * 0.62, h * 0.78), -8, {}, QColor(0xFF, 0xF3, 0xC4));
+        pictureCard(p, QPointF(r.center().x() - h * 0.08, r.center().y() - h * 0.02),
+            QSizeF(h * 0.62, h * 0.78), 4, QStringLiteral("🍎"));
+        wordButton(p, QRectF(r.center().x() - h * 0.36, r.bottom() - h * 0.3, h * 0.56, h * 0.2),
+            QStringLiteral("apple"), true);
+        tick(p, QPointF(r.right() - h * 0.32, r.top() + h * 0.34), h * 0.13, true);
+        tick(p, QPointF(r.right() - h * 0.32, r.top() + h * 0.68), h * 0.13, false);
+    }
+
+    void memoryPicture(QPainter& p, const QRectF& r)
+    {
+        // A grid of cards: most face down, a matching pair turned over.
+        const qreal cw = r.width() / 4.4, ch = r.height() / 2.3;
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const QRectF c(r.left() + r.width() * 0.04 + col * cw * 1.08,
+                    r.top() + r.height() * 0.04 + row * ch * 1.1, cw, ch);
+                if ((row == 0 && col == 1) || (row == 1 && col == 3))
+                    pictureCard(p, c.center(), c.size(), 0, QStringLiteral("🐸"));
+                else
+                    cardBack(p, c);
+            }
+        }
+    }
+
+    void findWordPicture(QPainter& p, const QRectF& r)
+    {
+        const qreal h = r.height();
+        pictureCard(p, QPointF(r.left() + h * 0.42, r.center().y()), QSizeF(h * 0.74, h * 0.74), -4,
+            QStringLiteral("🐶"));
+        const QString words[]
+            = { QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("cow") };
+        for (int i = 0; i < 3; ++i)
+            wordButton(p,
+                QRectF(r.left() + h * 0.9, r.top() + h * (0.1 + i * 0.29), r.width() - h * 0.98,
+                    h * 0.22),
+                words[i], i == 1);
+    }
+
+    void hiddenWordsPicture(QPainter& p, const QRectF& r)
+    {
+        const qreal h = r.height();
+        pictureCard(p, QPointF(r.center().x(), r.top() + h * 0.3), QSizeF(h * 0.62, h * 0.5), 0,
+            QStringLiteral("🦊"));
+        // The word, one letter found, the others still stars.
+        const qreal s = h * 0.3;
+        const QString letters[] = { QStringLiteral("✱"), QStringLiteral("o"), QStringLiteral("✱") };
+        const QColor colours[]
+            = { QColor(0x8E, 0x24, 0xAA), QColor(0xFB, 0x8C, 0x00), QColor(0x8E, 0x24, 0xAA) };
+        for (int i = 0; i < 3; ++i)
+            letterTile(p,
+                QRectF(r.center().x() - s * 1.6 + i * s * 1.1, r.bottom() - s * 1.15, s, s),
+                letters[i], colours[i]);
+        drawEmoji(p, QStringLiteral("🔍"),
+            QRectF(r.right() - h * 0.4, r.top() + h * 0.08, h * 0.34, h * 0.34));
+    }
+
+    void mixedUpPicture(QPainter& p, const QRectF& r)
+    {
+        const qreal h = r.height();
+        pictureCard(p, QPointF(r.left() + h * 0.3, r.top() + h * 0.36), QSizeF(h * 0.5, h * 0.5),
+            -6, QStringLiteral("🐈"));
+        // The letters of the word, shuffled.
+        const qreal s = h * 0.3;
+        const QString letters[] = { QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("c") };
+        const QColor colours[]
+            = { QColor(0xE5, 0x39, 0x35), QColor(0x1E, 0x88, 0xE5), QColor(0x43, 0xA0, 0x47) };
+        const qreal angles[] = { -12, 8, -4 };
+        for (int i = 0; i < 3; ++i)
+            letterTile(p,
+                QRectF(r.left() + h * 0.62 + i * s * 1.15, r.top() + h * (0.18 + (i % 2) * 0.24), s,
+                    s),
+                letters[i], colours[i], angles[i]);
+        // A curved arrow: put them in order.
+        p.save();
+        QPainterPath arrow;
+        const QPointF a(r.left() + h * 0.7, r.bottom() - h * 0.16),
+            b(r.right() - h * 0.16, r.bottom() - h * 0.16);
+        arrow.moveTo(a);
+        arrow.quadTo(QPointF((a.x() + b.x()) / 2, r.bottom() + h * 0.02), b);
+        p.setPen(QPen(QColor(0xFB, 0x8C, 0x00), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arrow);
+        p.setBrush(QColor(0xFB, 0x8C, 0x00));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({ b + QPointF(4, -9), b + QPointF(8, 5), b + QPointF(-7, 3) }));
+        p.restore();
+    }
+
+    QImage menuBackground()
+    {
+        QImage image = newImage(1024, 619);
+        QPainter p;
+        beginPainting(p, image);
+        landscape(p, image.rect(), 400, 6);
+        logoBanner(p, kMenuBanner);
+        titleBox(p, kMenuTitleBox);
+        // The six click areas (twips): each game's picture over its yellow name plate.
+        const struct {
+            qreal left, top, width, height;
+            const char* name;
+            void (*draw)(QPainter&, const QRectF&);
+        } games[] = {
+            { 1800, 2300, 3255, 2535, "listening quiz", listeningPicture },
+            { 1800, 5160, 3165, 2535, "word quiz", wordQuizPicture },
+            { 6030, 2300, 3255, 2535, "picture memory", memoryPicture },
+            { 6030, 5160, 3255, 2535, "find the word", findWordPicture },
+            { 10350, 2300, 3255, 2535, "hidden words", hiddenWordsPicture },
+            { 10260, 5160, 3435, 2535, "mixed up words", mixedUpPicture },
+        };
+        for (const auto& g : games) {
+            const QRectF area(px(g.left), px(g.top), px(g.width), px(g.height));
+            const QRectF card = area.adjusted(6, 6, -6, -40);
+            const QRectF plate
+                = QRectF(area.left() + 12, area.bottom() - 38, area.width() - 24, 30);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 45));
+            p.drawRoundedRect(card.translated(2, 3), 12, 12);
+            QLinearGradient sky(card.topLeft(), card.bottomLeft());
+            sky.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+            sky.setColorAt(1, QColor(0xE3, 0xF2, 0xFD));
+            p.setBrush(sky);
+            p.setPen(QPen(kFrameBlue, 3));
+            p.drawRoundedRect(card, 12, 12);
+            p.save();
+            p.setClipRect(card.adjusted(3, 3, -3, -3));
+            g.draw(p, card.adjusted(10, 8, -10, -8));
+            p.restore();
+            // The yellow name plate.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 50));
+            p.drawRoundedRect(plate.translated(1.5, 2.5), 10, 10);
+            QLinearGradient yellow(plate.topLeft(), plate.bottomLeft());
+            yellow.setColorAt(0, QColor(0xFF, 0xEB, 0x6E));
+            yellow.setColorAt(1, QColor(0xFF, 0xC8, 0x1E));
+            p.setBrush(yellow);
+            p.setPen(QPen(QColor(0xD8, 0x96, 0x00), 2));
+            p.drawRoundedRect(plate, 10, 10);
+            p.setPen(QColor(0x14, 0x3C, 0x78));
+            p.setFont(handFont(21));
+            p.drawText(plate, Qt::AlignCenter, QString::fromLatin1(g.name));
+        }
+        p.end();
+        return image;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // Small pictures.
+
+    QImage web()
+    {
+        QImage image = newImage(140, 99);
+        QPainter p;
+        beginPainting(p, image);
+        const QRectF card(4, 4, 132, 91);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(card.translated(2, 3), 16, 16);
+        QLinearGradient g(card.topLeft(), card.bottomLeft());
+        g.setColorAt(0, QColor(0x6F, 0xC8, 0xFA));
+        g.setColorAt(1, QColor(0x1E, 0x88, 0xE5));
+        p.setBrush(g);
+        p.setPen(QPen(Qt::white, 3));
+        p.drawRoundedRect(card, 16, 16);
+        drawEmoji(p, QStringLiteral("🌍"), QRectF(10, 12, 58, 58));
+        outlinedText(p, QRectF(64, 14, 70, 40), QStringLiteral("www"), handFont(28), Qt::white,
+            QColor(0x0D, 0x47, 0xA1), 2);
+        outlinedText(p, QRectF(10, 66, 120, 24), QStringLiteral("visit us"), handFont(18),
+            QColor(0xFF, 0xEB, 0x3B), QColor(0x0D, 0x47, 0xA1), 1.6);
+        p.end();
+        return image;
+    }
+
+    QImage congrats()
+    {
+        QImage image = newImage(300, 228);
+        QPainter p;
+        beginPainting(p, image);
+        QRadialGradient night(QPointF(150, 100), 220);
+        night.setColorAt(0, QColor(0x5E, 0x35, 0xB1));
+        night.setColorAt(1, QColor(0x1A, 0x23, 0x7E));
+        p.fillRect(image.rect(), night);
+        // Coloured stars all over, the same every time.
+        const QColor colours[] = { QColor(0xFF, 0xD5, 0x4F), QColor(0xFF, 0x70, 0x43),
+            QColor(0x66, 0xBB, 0x6A), QColor(0x4F, 0xC3, 0xF7), QColor(0xF0, 0x62, 0x92),
+            QColor(0xBA, 0x68, 0xC8), QColor(0xFF, 0xF1, 0x76) };
+        quint32 state = 20240611u;
+        auto rnd = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) / double(1 << 24);
+        };
+        for (int i = 0; i < 34; ++i) {
+            const QPointF c(8 + 284 * rnd(), 8 + 212 * rnd());
+            const qreal size = 6 + 14 * rnd();
+            const QColor colour = colours[i % std::size(colours)];
+            p.setPen(QPen(colour.darker(140), 1));
+            p.setBrush(colour);
+            p.drawPath(starPath(c, size, size * 0.45, -90 + 40 * rnd()));
+        }
+        // Two big stars and the word on a ribbon.
+        for (const auto& [c, size] :
+            { std::pair { QPointF(58, 52), 34.0 }, std::pair { QPointF(244, 176), 30.0 } }) {
+            p.setPen(QPen(QColor(0xE6, 0x8A, 0x00), 2));
+            QRadialGradient gold(c - QPointF(size * 0.3, size * 0.3), size * 1.3);
+            gold.setColorAt(0, QColor(0xFF, 0xF5, 0x9D));
+            gold.setColorAt(1, QColor(0xFF, 0xB3, 0x00));
+            p.setBrush(gold);
+            p.drawPath(starPath(c, size, size * 0.46));
+        }
+        const QRectF ribbon(4, 90, 292, 50);
+        QPainterPath band;
+        band.moveTo(ribbon.left(), ribbon.top());
+        band.quadTo(QPointF(150, ribbon.top() - 14), QPointF(ribbon.right(), ribbon.top()));
+        band.lineTo(ribbon.right(), ribbon.bottom());
+        band.quadTo(QPointF(150, ribbon.bottom() - 14), QPointF(ribbon.left(), ribbon.bottom()));
+        band.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 70));
+        p.drawPath(band.translated(2, 3));
+        QLinearGradient red(ribbon.topLeft(), ribbon.bottomLeft());
+        red.setColorAt(0, QColor(0xEF, 0x53, 0x50));
+        red.setColorAt(1, QColor(0xC6, 0x28, 0x28));
+        p.setBrush(red);
+        p.setPen(QPen(QColor(0xFF, 0xD5, 0x4F), 2));
+        p.drawPath(band);
+        QFont font = plainFont(30, true, true);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+        const qreal fit
+            = 272.0 / QFontMetricsF(font).horizontalAdvance(QStringLiteral("CONGRATULATIONS"));
+        font.setPixelSize(int(30 * std::min<qreal>(1, fit)));
+        outlinedText(p, ribbon.adjusted(0, -6, 0, -4), QStringLiteral("CONGRATULATIONS"), font,
+            Qt::white, QColor(0x7F, 0x00, 0x00), 1.6);
+        p.end();
+        return image;
+    }
+
+    QImage socialIcon(bool friends)
+    {
+        QImage image = newImage(50, 50);
+        QPainter p;
+        beginPainting(p, image);
+        const QRectF r(2, 2, 46, 46);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, friends ? QColor(0x5C, 0x8D, 0xE8) : QColor(0x4F, 0xC3, 0xF7));
+        g.setColorAt(1, friends ? QColor(0x2F, 0x5F, 0xC0) : QColor(0x03, 0x9B, 0xE5));
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 10, 10);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        if (friends) {
+            // Two friends, side by side.
+            p.setBrush(QColor(255, 255, 255, 170));
+            p.drawEllipse(QPointF(32, 18), 6, 6);
+            p.drawRoundedRect(QRectF(22, 26, 20, 14), 7, 7);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(20, 19), 7, 7);
+            p.drawRoundedRect(QRectF(8, 28, 24, 14), 8, 8);
+        } else {
+            // A speech bubble with three dots: a short message.
+            QPainterPath bubble;
+            bubble.addRoundedRect(QRectF(9, 11, 32, 22), 9, 9);
+            QPainterPath tail;
+            tail.moveTo(15, 30);
+            tail.lineTo(12, 40);
+            tail.lineTo(24, 32);
+            tail.closeSubpath();
+            p.drawPath(bubble.united(tail));
+            p.setBrush(QColor(0x03, 0x9B, 0xE5));
+            for (int i = 0; i < 3; ++i)
+                p.drawEllipse(QPointF(17 + i * 8, 22), 2.6, 2.6);
+        }
+        p.end();
+        return image;
+    }
+
+    QImage logo()
+    {
+        QImage image = newImage(200, 200);
+        QPainter p;
+        beginPainting(p, image);
+        logoBanner(p, QRectF(3, 3, 193, 193));
+        p.end();
+        return image;
+    }
+
+    QImage settingsButton()
+    {
+        QImage image = newImage(139, 37);
+        QPainter p;
+        beginPainting(p, image);
+        const QRectF r(1, 1, 136, 34);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(33, 180, 239));
+        g.setColorAt(1, QColor(40, 133, 253));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 60));
+        p.drawRoundedRect(r.translated(1, 1.5), 17, 17);
+        p.setBrush(g);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(r, 17, 17);
+        gearSymbol(p, QPointF(21, 18), 11, Qt::white, QColor(40, 150, 245));
+        outlinedText(p, QRectF(34, 2, 100, 32), QStringLiteral("settings"), handFont(21), Qt::white,
+            QColor(0x0D, 0x47, 0xA1), 1.4);
+        p.end();
+        return image;
+    }
+
+    // ---------------------------------------------------------------------------------------------
+    // The control library's pictures: drawn pixel by pixel, without smoothing.
+
+    struct Bevel {
+        QColor faceTop, faceBottom, top, bottom, left, right;
+    };
+
+    QImage paneFace(const Bevel& b)
+    {
+        const int w = 90, h = 50, edge = 4;
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            const qreal t = qreal(y - edge) / (h - 2 * edge - 1);
+            const qreal u = std::clamp<qreal>(t, 0, 1);
+            const QColor face
+                = QColor::fromRgbF(b.faceTop.redF() + (b.faceBottom.redF() - b.faceTop.redF()) * u,
+                    b.faceTop.greenF() + (b.faceBottom.greenF() - b.faceTop.greenF()) * u,
+                    b.faceTop.blueF() + (b.faceBottom.blueF() - b.faceTop.blueF()) * u);
+            for (int x = 0; x < w; ++x) {
+                // Mitred corners: each frame pixel belongs to the nearest edge.
+                const int dTop = y, dBottom = h - 1 - y, dLeft = x, dRight = w - 1 - x;
+                const int nearest = std::min({ dTop, dBottom, dLeft, dRight });
+                QColor c = face;
+                if (nearest < edge) {
+                    if (dTop == nearest)
+                        c = b.top;
+                    else if (dBottom == nearest)
+                        c = b.bottom;
+                    else if (dLeft == nearest)
+                        c = b.left;
+                    else
+                        c = b.right;
+                }
+                image.setPixelColor(x, y, c);
+            }
+        }
+        return image;
+    }
+
+    const Bevel kPaneNormal { QColor(33, 180, 239), QColor(40, 133, 253), QColor(55, 190, 240),
+        QColor(37, 117, 229), QColor(53, 160, 242), QColor(37, 144, 225) };
+    const Bevel kPaneHover { QColor(55, 217, 255), QColor(83, 187, 255), QColor(73, 225, 255),
+        QColor(75, 166, 230), QColor(70, 212, 255), QColor(72, 178, 238) };
+
+    // A 16 by 15 bitmap from 15 rows of 16 characters; each character names a colour.
+    QImage pixelArt(const char* const rows[15], const QMap<char, QColor>& colours)
+    {
+        QImage image(16, 15, QImage::Format_RGB32);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x)
+                image.setPixelColor(x, y, colours.value(rows[y][x], Qt::white));
+        return image;
+    }
+
+    QImage toolboxPane()
+    {
+        static const char* const rows[15] = {
+            "................",
+            "................",
+            "................",
+            ".dddddddddddddd.",
+            "dbbbbbbbbbbbbbbd",
+            "dbwwbbwwwbwbbwbd",
+            "dbwbwbbwbbwwbwbd",
+            "dbwwbbbwbbwbwwbd",
+            "dbwbwbbwbbwbbwbd",
+            "dbwwbbbwbbwbbwbd",
+            "dbbbbbbbbbbbbbbd",
+            ".dddddddddddddd.",
+            "................",
+            "................",
+            "................",
+        };
+        return pixelArt(rows,
+            { { 'd', QColor(0x1B, 0x4F, 0x9C) }, { 'b', QColor(0x2A, 0x7F, 0xE8) },
+                { 'w', Qt::white } });
+    }
+
+    QImage toolboxColors()
+    {
+        static const char* const rows[15] = {
+            "................",
+            ".gggggggggggggg.",
+            ".grrrrrrrrrrrrg.",
+            ".grrrrrrrrrrrrg.",
+            ".g............g.",
+            ".g.111.222.333g.",
+            ".g.111.222.333g.",
+            ".g.111.222.333g.",
+            ".g............g.",
+            ".g.444.555.666g.",
+            ".g.444.555.666g.",
+            ".g.444.555.666g.",
+            ".g............g.",
+            ".gggggggggggggg.",
+            "................",
+        };
+        return pixelArt(rows,
+            { { 'g', QColor(0x60, 0x60, 0x60) }, { 'r', QColor(0xD3, 0x2F, 0x2F) },
+                { '1', QColor(0xE5, 0x39, 0x35) }, { '2', QColor(0xFD, 0xD8, 0x35) },
+                { '3', QColor(0x43, 0xA0, 0x47) }, { '4', QColor(0x1E, 0x88, 0xE5) },
+                { '5', QColor(0x8E, 0x24, 0xAA) }, { '6', QColor(0xFB, 0x8C, 0x00) } });
+    }
+
+    QImage toolboxPages()
+    {
+        static const char* const rows[15] = {
+            "................",
+            ".kkkkk..........",
+            ".kyyyk..........",
+            ".kyyyykkkkkkkkk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kyllllllllyyyk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kyllllllyyyyyk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kylllllllllyyk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kyyyyyyyyyyyyk.",
+            ".kkkkkkkkkkkkkk.",
+            "................",
+        };
+        return pixelArt(rows,
+            { { 'k', QColor(0xA6, 0x7C, 0x00) }, { 'y', QColor(0xFF, 0xE0, 0x82) },
+                { 'l', QColor(0x6D, 0x5A, 0x3A) } });
+    }
+
+    QImage toolboxSpin()
+    {
+        static const char* const rows[15] = {
+            "................",
+            "................",
+            "kkkkkkkkkkkkkkkk",
+            "k.........kbbbbk",
+            "k..t..ttt.kbbwbk",
+            "k.tt....t.kbwwwk",
+            "k..t..ttt.kbbbbk",
+            "k..t..t...kkkkkk",
+            "k..t..t...kbbbbk",
+            "k.ttt.ttt.kbwwwk",
+            "k.........kbbwbk",
+            "k.........kbbbbk",
+            "kkkkkkkkkkkkkkkk",
+            "................",
+            "................",
+        };
+        return pixelArt(rows,
+            { { 'k', QColor(0x50, 0x50, 0x50) }, { 't', QColor(0x10, 0x10, 0x10) },
+                { 'b', QColor(0x2A, 0x7F, 0xE8) }, { 'w', Qt::white } });
+    }
+
     using Drawer = std::function<ArtPicture(const QList<SubjectTile>&)>;
 
     struct Entry {
@@ -177,11 +854,44 @@ namespace {
 
     const std::vector<Entry>& entries()
     {
+        auto opaque = [](QImage (*draw)()) {
+            return [draw](const QList<SubjectTile>&) { return ArtPicture { draw(), true }; };
+        };
+        auto clear = [](QImage (*draw)()) {
+            return [draw](const QList<SubjectTile>&) { return ArtPicture { draw(), false }; };
+        };
+        auto game = [](int n) {
+            return [n](const QList<SubjectTile>&) {
+                return ArtPicture { gameBackground(n), true };
+            };
+        };
         static const std::vector<Entry> list {
-            { "strip",
-                [](const auto&) {
-                    return ArtPicture { strip(), true };
+            { "strip", opaque(strip) },
+            { "home_background", opaque(homeBackground) },
+            { "subjects",
+                [](const QList<SubjectTile>& tiles) {
+                    return ArtPicture { subjects(tiles), true };
                 } },
+            { "menu_background", opaque(menuBackground) },
+            { "game_background_1", game(1) },
+            { "game_background_2", game(2) },
+            { "game_background_3", game(3) },
+            { "game_background_4", game(4) },
+            { "game_background_5", game(5) },
+            { "game_background_6", game(6) },
+            { "web", clear(web) },
+            { "congrats", opaque(congrats) },
+            { "social_facebook", clear([] { return socialIcon(true); }) },
+            { "social_twitter", clear([] { return socialIcon(false); }) },
+            { "logo", clear(logo) },
+            { "settings_button", clear(settingsButton) },
+            { "pane_normal", opaque([] { return paneFace(kPaneNormal); }) },
+            { "pane_hover", opaque([] { return paneFace(kPaneHover); }) },
+            { "pane_pressed", opaque([] { return paneFace(kPaneNormal).mirrored(false, true); }) },
+            { "toolbox_pane", opaque(toolboxPane) },
+            { "toolbox_colors", opaque(toolboxColors) },
+            { "toolbox_pages", opaque(toolboxPages) },
+            { "toolbox_spin", opaque(toolboxSpin) },
         };
         return list;
     }

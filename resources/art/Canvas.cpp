@@ -246,18 +246,20 @@ void cloud(QPainter& painter, const QRectF& r)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
-    QPainterPath puff;
     const qreal h = r.height();
-    puff.addEllipse(QRectF(r.left(), r.top() + h * 0.38, r.width() * 0.42, h * 0.62));
-    puff.addEllipse(
-        QRectF(r.left() + r.width() * 0.18, r.top() + h * 0.08, r.width() * 0.42, h * 0.8));
-    puff.addEllipse(QRectF(r.left() + r.width() * 0.42, r.top(), r.width() * 0.36, h * 0.75));
-    puff.addEllipse(
-        QRectF(r.left() + r.width() * 0.58, r.top() + h * 0.3, r.width() * 0.42, h * 0.7));
+    const QRectF puffs[] = { QRectF(r.left(), r.top() + h * 0.38, r.width() * 0.42, h * 0.62),
+        QRectF(r.left() + r.width() * 0.18, r.top() + h * 0.08, r.width() * 0.42, h * 0.8),
+        QRectF(r.left() + r.width() * 0.42, r.top(), r.width() * 0.36, h * 0.75),
+        QRectF(r.left() + r.width() * 0.58, r.top() + h * 0.3, r.width() * 0.42, h * 0.7) };
+    QPainterPath puff;
     puff.addRoundedRect(
         QRectF(r.left() + r.width() * 0.12, r.top() + h * 0.5, r.width() * 0.78, h * 0.5), h * 0.25,
         h * 0.25);
-    puff = puff.simplified();
+    for (const QRectF& e : puffs) {
+        QPainterPath one;
+        one.addEllipse(e);
+        puff = puff.united(one);
+    }
     painter.setBrush(QColor(120, 160, 200, 40));
     painter.drawPath(puff.translated(2, 3));
     QLinearGradient white(r.topLeft(), r.bottomLeft());

@@ -29,42 +29,74 @@ namespace {
     // ---------------------------------------------------------------------------------------------
     // Emoji.
 
-    int emojiCount(const Recipe& r)
+    // The glyphs of an emoji picture, one per object shown: "🐈 x3" gives three cats,
+    // "⚽+🏀+🎾" three different balls. Empty when the count is not 1 to 6.
+    QStringList emojiGlyphs(const Recipe& r)
     {
-        if (r.args.size() < 2)
-            return 1;
-        bool ok = false;
-        const int n = r.args[1].mid(1).toInt(&ok);
-        return ok && r.args[1].startsWith(QLatin1Char('x')) ? n : 0;
+        QStringList glyphs = r.args.value(0).split(QLatin1Char('+'), Qt::SkipEmptyParts);
+        if (r.args.size() == 2) {
+            bool ok = false;
+            const int n = r.args[1].mid(1).toInt(&ok);
+            if (!ok || !r.args[1].startsWith(QLatin1Char('x')) || glyphs.size() != 1)
+                return {};
+            glyphs = QStringList(n, glyphs.first());
+        }
+        if (glyphs.isEmpty() || glyphs.size() > 6 || r.args.size() > 2)
+            return {};
+        return glyphs;
     }
 
     QString checkEmoji(const Recipe& r)
     {
-        if (r.args.isEmpty() || r.args.size() > 2)
-            return QStringLiteral("\"emoji\" takes a glyph and optionally a count such as x3");
-        const int count = emojiCount(r);
-        if (count < 1 || count > 6)
-            return QStringLiteral("an emoji count lies between x1 and x6");
+        const QStringList glyphs = emojiGlyphs(r);
+        if (glyphs.isEmpty())
+            return QStringLiteral("\"emoji\" takes a glyph and optionally a count from x1 to x6, "
+                                  "or up to six glyphs joined by \"+\"");
         static const QRawFont raw = QRawFont::fromFont(QFont(QStringLiteral("Noto Color Emoji")));
-        for (const char32_t c : r.args[0].toUcs4()) {
-            if (c == 0xFE0F || c == 0x200D)
-                continue;
-            if (!raw.supportsCharacter(c))
-                return QStringLiteral("Noto Color Emoji has no glyph for U+%1")
-                    .arg(quint32(c), 4, 16, QLatin1Char('0'))
-                    .toUpper();
+        for (const QString& glyph : glyphs) {
+            for (const char32_t c : glyph.toUcs4()) {
+                if (c == 0xFE0F || c == 0x200D)
+                    continue;
+                if (!raw.supportsCharacter(c))
+                    return QStringLiteral("Noto Color Emoji has no glyph for U+%1")
+                        .arg(quint32(c), 4, 16, QLatin1Char('0'))
+                        .toUpper();
+            }
+            const QImage image = emojiGlyph(glyph);
+            // A sequence the font cannot join falls apart into several glyphs side by side.
+            if (image.isNull()
+                || (glyph.contains(QChar(0x200D)) && image.width() > image.height() * 1.6))
+                return QStringLiteral("\"%1\" does not draw as one emoji").arg(glyph);
         }
-        const QImage glyph = emojiGlyph(r.args[0]);
-        // A sequence the font cannot join falls apart into several glyphs side by side.
-        if (glyph.isNull() || glyph.width() > glyph.height() * 1.6)
-            return QStringLiteral("\"%1\" does not draw as one emoji").arg(r.args[0]);
         return {};
+    }
+
+    // The mean lightness (0..255) of the visible pixels of some glyphs.
+    int glyphLightness(const QStringList& glyphs)
+    {
+        double sum = 0, weight = 0;
+        for (const QString& g : glyphs) {
+            const QImage image = emojiGlyph(g);
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    const int a = qAlpha(line[x]);
+                    if (a < 128)
+                        continue;
+                    // Premultiplied: undo it before taking the lightness.
+                    const QColor c(qRed(line[x]) * 255 / a, qGreen(line[x]) * 255 / a,
+                        qBlue(line[x]) * 255 / a);
+                    sum += c.lightness();
+                    weight += 1;
+                }
+            }
+        }
+        return weight > 0 ? int(sum / weight) : 128;
     }
 
     void drawEmojiPicture(QPainter& p, const QRectF& rect, const Recipe& r)
     {
-        const QString glyph = r.args[0];
-        const int count = emojiCount(r);
+        const QStringList glyphs = emojiGlyphs(r);
         const qreal w = rect.width(), h = rect.height();
         // Positions (centre x, centre y, size) in units of the picture's height, back to front.
         struct Spot {
@@ -72,7 +104,7 @@ namespace {
         };
         static const QList<QList<Spot>> layouts {
             { { 0.5, 0.48, 0.74 } },
-            { { 0.3, 0.5, 0.56 }, { 0.7, 0.5, 0.56 } },
+            { { 0.27, 0.5, 0.5 }, { 0.73, 0.5, 0.5 } },
             { { 0.3, 0.36, 0.46 }, { 0.7, 0.36, 0.46 }, { 0.5, 0.64, 0.46 } },
             { { 0.3, 0.3, 0.4 }, { 0.7, 0.3, 0.4 }, { 0.3, 0.7, 0.4 }, { 0.7, 0.7, 0.4 } },
             { { 0.2, 0.32, 0.38 }, { 0.5, 0.32, 0.38 }, { 0.8, 0.32, 0.38 }, { 0.33, 0.7, 0.38 },
@@ -80,11 +112,14 @@ namespace {
             { { 0.2, 0.3, 0.36 }, { 0.5, 0.3, 0.36 }, { 0.8, 0.3, 0.36 }, { 0.2, 0.7, 0.36 },
                 { 0.5, 0.7, 0.36 }, { 0.8, 0.7, 0.36 } },
         };
-        for (const Spot& s : layouts[count - 1]) {
-            const qreal size = s.s * h;
+        const QList<Spot>& spots = layouts[glyphs.size() - 1];
+        for (int i = 0; i < spots.size(); ++i) {
+            const Spot& s = spots[i];
+            // Wide, low pictures (the subject tiles) can take their objects a little larger.
+            const qreal size = s.s * h * (w > h * 1.45 ? 1.2 : 1.0);
             const QRectF box(
                 rect.left() + s.x * w - size / 2, rect.top() + s.y * h - size / 2, size, size);
-            const QImage image = emojiGlyph(glyph);
+            const QImage image = emojiGlyph(glyphs[i]);
             const qreal scale
                 = std::min(box.width() / image.width(), box.height() / image.height());
             const qreal bottom = box.center().y() + image.height() * scale / 2;
@@ -179,9 +214,10 @@ namespace {
             path.lineTo(-0.62, 0.12);
             path.closeSubpath();
         } else if (name == QLatin1String("cross")) {
+            QPainterPath across;
             path.addRect(-0.16, -0.5, 0.32, 1.0);
-            path.addRect(-0.5, -0.16, 1.0, 0.32);
-            path = path.simplified();
+            across.addRect(-0.5, -0.16, 1.0, 0.32);
+            path = path.united(across);
         } else if (name == QLatin1String("arrow")) {
             path.moveTo(-0.62, -0.14);
             path.lineTo(0.12, -0.14);
@@ -192,10 +228,11 @@ namespace {
             path.lineTo(-0.62, 0.14);
             path.closeSubpath();
         } else if (name == QLatin1String("crescent")) {
+            // Boolean operations flatten curves to a fixed tolerance: work at a large scale.
             QPainterPath full, bite;
-            full.addEllipse(QPointF(0, 0), 0.5, 0.5);
-            bite.addEllipse(QPointF(0.22, -0.1), 0.42, 0.42);
-            path = full.subtracted(bite);
+            full.addEllipse(QPointF(0, 0), 500, 500);
+            bite.addEllipse(QPointF(220, -100), 420, 420);
+            path = QTransform::fromScale(0.001, 0.001).map(full.subtracted(bite));
         } else if (name == QLatin1String("pentagon")) {
             path = polygonPath(QPointF(0, 0.04), 0.52, 5);
         } else if (name == QLatin1String("hexagon")) {
@@ -354,8 +391,11 @@ namespace {
         const qreal size
             = std::min(cellWidth * (names.size() == 1 ? 0.62 : 0.9), rect.height() * 0.7);
         for (int i = 0; i < names.size(); ++i) {
-            const QRectF box(rect.left() + cellWidth * (i + 0.5) - size / 2,
-                rect.center().y() - size / 2 - rect.height() * 0.02, size, size);
+            // Solids fill less of their box than flat shapes: give them a larger one.
+            const qreal side
+                = isSolid(names[i]) ? std::min(size * 1.4, rect.height() * 0.95) : size;
+            const QRectF box(rect.left() + cellWidth * (i + 0.5) - side / 2,
+                rect.center().y() - side / 2 - rect.height() * 0.02, side, side);
             const ShapeStyle* style = findShape(names[i]);
             if (isSolid(names[i]))
                 drawSolidShape(p, box, names[i], style->colour);
@@ -382,22 +422,24 @@ namespace {
         // The splash: a round blob with rounded bumps and a few drops around it, the same for all.
         QPainterPath splash;
         splash.addEllipse(c, s * 0.33, s * 0.31);
+        auto addBlob = [&splash](QPointF centre, qreal radius) {
+            QPainterPath blob;
+            blob.addEllipse(centre, radius, radius);
+            splash = splash.united(blob);
+        };
         const qreal bumps[][3] = { { 10, 0.33, 0.09 }, { 62, 0.31, 0.07 }, { 118, 0.34, 0.08 },
             { 170, 0.32, 0.06 }, { 215, 0.33, 0.09 }, { 268, 0.3, 0.07 }, { 320, 0.33, 0.08 } };
         for (const auto& b : bumps) {
             const qreal a = qDegreesToRadians(b[0]);
-            splash.addEllipse(
-                QPointF(c.x() + std::cos(a) * s * b[1], c.y() + std::sin(a) * s * b[1] * 0.95),
-                s * b[2], s * b[2]);
+            addBlob(QPointF(c.x() + std::cos(a) * s * b[1], c.y() + std::sin(a) * s * b[1] * 0.95),
+                s * b[2]);
         }
-        splash = splash.simplified();
         const qreal drops[][3] = { { 35, 0.47, 0.035 }, { 150, 0.46, 0.028 }, { 245, 0.47, 0.04 },
             { 300, 0.5, 0.022 }, { 95, 0.49, 0.025 } };
         for (const auto& d : drops) {
             const qreal a = qDegreesToRadians(d[0]);
-            splash.addEllipse(
-                QPointF(c.x() + std::cos(a) * s * d[1] * 1.2, c.y() + std::sin(a) * s * d[1]),
-                s * d[2], s * d[2]);
+            addBlob(QPointF(c.x() + std::cos(a) * s * d[1] * 1.2, c.y() + std::sin(a) * s * d[1]),
+                s * d[2]);
         }
         p.save();
         p.setPen(Qt::NoPen);
@@ -460,7 +502,7 @@ namespace {
         const int n = r.args[0].toInt();
         const QString numeral = QString::number(n);
         const qreal w = rect.width(), h = rect.height();
-        const QColor ink = kTens[(n + 7) % std::size(kTens)];
+        const QColor ink = kTens[(n % 10 + n / 10 * 3 + 7) % std::size(kTens)];
         const qreal numeralWidth = numeral.size() == 1 ? 0.36 : (numeral.size() == 2 ? 0.44 : 0.48);
         const QRectF left(rect.left() + w * 0.03, rect.top(), w * numeralWidth, h);
         const QRectF right(left.right() + w * 0.02, rect.top() + h * 0.08,
@@ -545,8 +587,8 @@ namespace {
         const QColor body(0xFF, 0xA7, 0x26), shade(0xF5, 0x7C, 0x00), belly(0xFF, 0xD5, 0x4F);
         // Back fin.
         QPainterPath fin;
-        fin.moveTo(60, 40);
-        fin.cubicTo(72, 38, 76, 50, 66, 58);
+        fin.moveTo(66, 38);
+        fin.cubicTo(82, 36, 86, 52, 72, 60);
         fin.closeSubpath();
         p.setPen(QPen(QColor(0xE6, 0x8A, 0x00), 0.8));
         p.setBrush(QColor(0xFF, 0xE0, 0x82));
@@ -718,7 +760,12 @@ void drawPicture(QPainter& p, const QRectF& rect, const QString& recipe, const Q
     const Recipe r = parse(recipe);
     p.save();
     p.setClipRect(rect);
-    const QColor background = pastel(int(stableHash(seed) % 360), 75, 226);
+    // Pale things (clouds, teeth, snow) stand on a deeper, cool colour, so that they still show.
+    const quint32 hash = stableHash(seed);
+    const bool pale = r.kind == QLatin1String("emoji") && glyphLightness(emojiGlyphs(r)) >= 195;
+    static const int coolHues[] = { 200, 212, 188, 224, 172 };
+    const QColor background = pale ? pastel(coolHues[hash % std::size(coolHues)], 130, 158)
+                                   : pastel(int(hash % 360), 75, 226);
     if (r.kind == QLatin1String("swatch")) {
         drawSwatchPicture(p, rect, r);
     } else if (r.kind == QLatin1String("drawn") && r.args[0] == QLatin1String("seahorse")) {

@@ -20,11 +20,12 @@ namespace {
 
     // How the words are spoken. Change kPipeline whenever the steps below change: the recordings
     // are then spoken again.
-    const char* const kPipeline = "espeak-sox-3";
+    const char* const kPipeline = "espeak-sox-4";
     constexpr int kCalmRate = 130; // words per minute; espeak-ng speaks 175 by default
-    constexpr int kFastestRate = 175;
-    constexpr double kTargetRms = -17.0; // dBFS
+    constexpr int kFastestRate = 205;
+    constexpr double kTargetRms = -16.5; // dBFS
     constexpr double kPeakCeiling = -1.0; // dBFS
+    constexpr double kMostLimiting = 4.0; // dB
 
     QString voiceName(Voice v)
     {
@@ -89,19 +90,16 @@ namespace {
         Stats stats;
         for (int rate = kCalmRate;; rate += 15) {
             Run r = run(QStringLiteral("espeak-ng"),
-                { QStringLiteral("-v"), voiceName(rec.voice), QStringLiteral("-s"),
-                    QString::number(rate), QStringLiteral("-w"), raw, rec.text });
+                { "-v", voiceName(rec.voice), "-s", QString::number(rate), "-w", raw, rec.text });
             if (!r.ok) {
                 *error = QStringLiteral("espeak-ng could not say \"%1\": %2")
                              .arg(rec.text, r.output.trimmed());
                 return false;
             }
-            // Trim the silence at both ends (the ends are found from the sound's own level).
+            // Trim the silence at both ends.
             r = run(QStringLiteral("sox"),
-                { QStringLiteral("-R"), raw, trimmed, QStringLiteral("silence"),
-                    QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.3%"),
-                    QStringLiteral("reverse"), QStringLiteral("silence"), QStringLiteral("1"),
-                    QStringLiteral("0.01"), QStringLiteral("0.3%"), QStringLiteral("reverse") });
+                { "-R", raw, trimmed, "silence", "1", "0.01", "0.3%", "reverse", "silence", "1",
+                    "0.01", "0.3%", "reverse" });
             if (!r.ok) {
                 *error = QStringLiteral("sox could not trim \"%1\": %2")
                              .arg(rec.text, r.output.trimmed());
@@ -109,21 +107,19 @@ namespace {
             }
             if (!measure(trimmed, &stats, error))
                 return false;
-            // The padding added below is part of the length the games hear.
-            if (stats.length + 0.08 <= rec.longest || rate >= kFastestRate)
+            // The silence added below is part of the length the games hear.
+            if (stats.length + rec.lead + rec.tail <= rec.longest || rate >= kFastestRate)
                 break;
         }
-        // Even loudness: bring the sound to one RMS level, without letting its peak clip.
-        const double gain = std::min(kTargetRms - stats.rms, kPeakCeiling - stats.peak);
+        // Even loudness: bring the sound to one RMS level; sox's limiter keeps the loudest
+        // peaks from clipping, and is never asked to take off more than a little.
+        const double gain
+            = std::min(kTargetRms - stats.rms, kPeakCeiling - stats.peak + kMostLimiting);
         const Run r = run(QStringLiteral("sox"),
-            { QStringLiteral("-R"), QStringLiteral("-D"), trimmed, QStringLiteral("-t"),
-                QStringLiteral("wav"), QStringLiteral("-e"), QStringLiteral("signed-integer"),
-                QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
-                QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("22050"), rec.path,
-                QStringLiteral("gain"), QString::number(gain, 'f', 2), QStringLiteral("fade"),
-                QStringLiteral("t"), QStringLiteral("0.005"), QStringLiteral("0"),
-                QStringLiteral("0.015"), QStringLiteral("pad"), QStringLiteral("0.02"),
-                QStringLiteral("0.06") });
+            { "-R", "-D", trimmed, "-t", "wav", "-e", "signed-integer", "-b", "16", "-c", "1", "-r",
+                "22050", rec.path, "gain", "-l", QString::number(gain, 'f', 2), "fade", "t",
+                "0.005", "0", "0.015", "pad", QString::number(rec.lead),
+                QString::number(rec.tail) });
         if (!r.ok) {
             *error = QStringLiteral("sox could not write %1: %2").arg(rec.path, r.output.trimmed());
             return false;
@@ -136,7 +132,7 @@ namespace {
 QString recordingKey(const Recording& r)
 {
     return QStringList { QLatin1String(kPipeline), voiceName(r.voice), QString::number(kCalmRate),
-        QString::number(r.longest), r.text }
+        QString::number(r.longest), QString::number(r.lead), QString::number(r.tail), r.text }
         .join(QLatin1Char('|'));
 }
 

@@ -15,7 +15,8 @@ struct Recording {
     QString path; // where the wave file goes
     QString text; // what is said
     Voice voice = Voice::Neutral;
-    double longest = 1.0; // seconds; a faster rate is tried while the word is longer
+    double longest = 1.0; // seconds; a faster rate is tried while the recording is longer
+    double lead = 0.02, tail = 0.06; // seconds of silence before and after the sound
 };
 
 // What decides a recording's sound; equal keys give equal files.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The word lists of resources/words/: subjects.tsv (the 28 subjects of the home menu, in its
-// order, with the picture of each tile) and words.tsv (one row per word picture). Fields are
+// The word lists of resources/words/: subjects.txt (the 28 subjects of the home menu, in its
+// order, with the picture of each tile) and words.txt (one row per word picture). Fields are
 // separated by "|" and trimmed; "#" starts a comment line.
 
 #include "resources/art/Pictures.h"
