@@ -172,11 +172,11 @@ namespace {
     // ---------------------------------------------------------------------------------------------
     // Page backgrounds.
 
-    // Where the logo banner and the framed title bar of the game pages stand (pixels).
+    // The logo banner at the top left of the home menu and the game pages (pixels), under the
+    // games' close area; beside it the box that frames the title label, which stands at 6030,
+    // 270 twips, 6405 by 915 on those pages.
     const QRectF kPageBanner(8, 6, 284, 84);
-    const QRectF kGameTitleBar(300, 10, 552, 70);
-    // The home menu's title label stands at 6030, 270 twips, 6405 by 915: its box frames it.
-    const QRectF kHomeTitleBox(px(6030) - 8, 6, px(6405) + 16, 70);
+    const QRectF kTitleBox(px(6030) - 8, 6, px(6405) + 16, 70);
     // The game menu: banner at the top centre, the title box around its label below it.
     const QRectF kMenuBanner(512 - 165, 2, 330, 78);
     const QRectF kMenuTitleBox(px(4500) - 8, px(1350) - 6, px(6405) + 16, 62);
@@ -188,7 +188,7 @@ namespace {
         beginPainting(p, image);
         landscape(p, image.rect(), 430, 0);
         logoBanner(p, kPageBanner);
-        titleBox(p, kHomeTitleBox);
+        titleBox(p, kTitleBox);
         p.end();
         return image;
     }
@@ -200,7 +200,7 @@ namespace {
         beginPainting(p, image);
         landscape(p, image.rect(), 440, game);
         logoBanner(p, kPageBanner);
-        titleBox(p, kGameTitleBar);
+        titleBox(p, kTitleBox);
         p.end();
         return image;
     }

@@ -507,7 +507,8 @@ namespace {
         const QRectF left(rect.left() + w * 0.03, rect.top(), w * numeralWidth, h);
         const QRectF right(left.right() + w * 0.02, rect.top() + h * 0.08,
             rect.right() - left.right() - w * 0.05, h * 0.84);
-        QFont font = handFont(h * (numeral.size() == 3 ? 0.42 : 0.6));
+        QFont font
+            = handFont(h * (numeral.size() == 3 ? 0.42 : (numeral.size() == 2 ? 0.6 : 0.74)));
         outlinedText(p, left, numeral, font, ink, Qt::white, h * 0.022);
 
         if (n <= 10) {
