@@ -120,53 +120,50 @@ namespace {
 
     QImage strip()
     {
-        QImage image = newImage(1024, 104);
-        QPainter p;
-        beginPainting(p, image);
-        // The green band, with a lighter fringe of grass along its top.
-        QLinearGradient band(0, 0, 0, 85);
-        band.setColorAt(0, QColor(0x5C, 0xBF, 0x4F));
-        band.setColorAt(1, QColor(0x3C, 0xA0, 0x3C));
-        p.fillRect(QRectF(0, 0, 1024, 86), band);
-        p.fillRect(QRectF(0, 0, 1024, 2), QColor(0x8E, 0xD8, 0x6E));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x4A, 0xA8, 0x40));
-        for (int x = 0; x < 1024; x += 9) {
-            QPainterPath blade;
-            const qreal h = 5 + (x * 7 % 11) * 0.6;
-            blade.moveTo(x, 85);
-            blade.lineTo(x + 3, 85 - h);
-            blade.lineTo(x + 6, 85);
-            blade.closeSubpath();
-            p.drawPath(blade);
-        }
-        // The dark blue bar along the lower edge.
-        QLinearGradient bar(0, 85, 0, 104);
-        bar.setColorAt(0, QColor(0x1B, 0x4F, 0x96));
-        bar.setColorAt(1, QColor(0x0B, 0x2E, 0x63));
-        p.fillRect(QRectF(0, 85, 1024, 19), bar);
-        p.fillRect(QRectF(0, 85, 1024, 1.5), QColor(0x5C, 0x8F, 0xD6));
+        return painted(1024, 104, [&](QPainter& p) {
+            // The green band, with a lighter fringe of grass along its top.
+            QLinearGradient band(0, 0, 0, 85);
+            band.setColorAt(0, QColor(0x5C, 0xBF, 0x4F));
+            band.setColorAt(1, QColor(0x3C, 0xA0, 0x3C));
+            p.fillRect(QRectF(0, 0, 1024, 86), band);
+            p.fillRect(QRectF(0, 0, 1024, 2), QColor(0x8E, 0xD8, 0x6E));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x4A, 0xA8, 0x40));
+            for (int x = 0; x < 1024; x += 9) {
+                QPainterPath blade;
+                const qreal h = 5 + (x * 7 % 11) * 0.6;
+                blade.moveTo(x, 85);
+                blade.lineTo(x + 3, 85 - h);
+                blade.lineTo(x + 6, 85);
+                blade.closeSubpath();
+                p.drawPath(blade);
+            }
+            // The dark blue bar along the lower edge.
+            QLinearGradient bar(0, 85, 0, 104);
+            bar.setColorAt(0, QColor(0x1B, 0x4F, 0x96));
+            bar.setColorAt(1, QColor(0x0B, 0x2E, 0x63));
+            p.fillRect(QRectF(0, 85, 1024, 19), bar);
+            p.fillRect(QRectF(0, 85, 1024, 1.5), QColor(0x5C, 0x8F, 0xD6));
 
-        // Button faces under the click areas (left, width in twips; all 1275 twips high).
-        const qreal cy = px(1275) / 2;
-        const QPointF thumb(px(1890 + 1275 / 2.0), cy);
-        yellowButton(p, thumb, 36);
-        thumbSymbol(p, thumb, 1.15);
-        const QPointF home(px(10530 + 1185 / 2.0), cy);
-        yellowButton(p, home, 35);
-        gridSymbol(p, home, 3, 3, 10, 3.5);
-        const QPointF menu(px(11700 + 1185 / 2.0), cy);
-        yellowButton(p, menu, 35);
-        gridSymbol(p, menu, 3, 2, 12, 4);
-        const QPointF about(px(12870 + 1185 / 2.0), cy);
-        yellowButton(p, about, 35);
-        outlinedText(p, QRectF(about.x() - 30, about.y() - 30, 60, 60), QStringLiteral("?"),
-            plainFont(46), kSymbolGrey, QColor(0, 0, 0, 0), 0.1);
-        const QPointF settings(px(14040 + 1365 / 2.0), cy);
-        yellowButton(p, settings, 35);
-        gearSymbol(p, settings, 23, kSymbolGrey, QColor(0, 0, 0, 0));
-        p.end();
-        return image;
+            // Button faces under the click areas (left, width in twips; all 1275 twips high).
+            const qreal cy = px(1275) / 2;
+            const QPointF thumb(px(1890 + 1275 / 2.0), cy);
+            yellowButton(p, thumb, 36);
+            thumbSymbol(p, thumb, 1.15);
+            const QPointF home(px(10530 + 1185 / 2.0), cy);
+            yellowButton(p, home, 35);
+            gridSymbol(p, home, 3, 3, 10, 3.5);
+            const QPointF menu(px(11700 + 1185 / 2.0), cy);
+            yellowButton(p, menu, 35);
+            gridSymbol(p, menu, 3, 2, 12, 4);
+            const QPointF about(px(12870 + 1185 / 2.0), cy);
+            yellowButton(p, about, 35);
+            outlinedText(p, QRectF(about.x() - 30, about.y() - 30, 60, 60), QStringLiteral("?"),
+                plainFont(46), kSymbolGrey, QColor(0, 0, 0, 0), 0.1);
+            const QPointF settings(px(14040 + 1365 / 2.0), cy);
+            yellowButton(p, settings, 35);
+            gearSymbol(p, settings, 23, kSymbolGrey, QColor(0, 0, 0, 0));
+        });
     }
 
     // ---------------------------------------------------------------------------------------------
@@ -183,26 +180,20 @@ namespace {
 
     QImage homeBackground()
     {
-        QImage image = newImage(1024, 603);
-        QPainter p;
-        beginPainting(p, image);
-        landscape(p, image.rect(), 430, 0);
-        logoBanner(p, kPageBanner);
-        titleBox(p, kTitleBox);
-        p.end();
-        return image;
+        return painted(1024, 603, [&](QPainter& p) {
+            landscape(p, QRectF(0, 0, 1024, 603), 430, 0);
+            logoBanner(p, kPageBanner);
+            titleBox(p, kTitleBox);
+        });
     }
 
     QImage gameBackground(int game)
     {
-        QImage image = newImage(1024, 603);
-        QPainter p;
-        beginPainting(p, image);
-        landscape(p, image.rect(), 440, game);
-        logoBanner(p, kPageBanner);
-        titleBox(p, kTitleBox);
-        p.end();
-        return image;
+        return painted(1024, 603, [&](QPainter& p) {
+            landscape(p, QRectF(0, 0, 1024, 603), 440, game);
+            logoBanner(p, kPageBanner);
+            titleBox(p, kTitleBox);
+        });
     }
 
     // ---------------------------------------------------------------------------------------------
@@ -224,44 +215,35 @@ namespace {
 
     QImage subjects(const QList<SubjectTile>& tiles)
     {
-        QImage image = newImage(920, 380);
-        QPainter p;
-        beginPainting(p, image);
-        // The ground is the colour of the filled rectangle that lies behind the picture.
-        p.fillRect(image.rect(), QColor(0x00, 0x53, 0xA5));
-        for (int i = 0; i < tiles.size() && i < 28; ++i) {
-            const int row = i < 10 ? 0 : (i < 20 ? 1 : 2);
-            const int column = i < 20 ? i % 10 : i - 20 + 1;
-            const qreal left = kColumns[column], top = kRows[row];
-            // Within the 1095 by 1725 click area: the card from 210 to 1680, the printed name
-            // (two lines at most) over its top, the photo from 750 to 1335, the score below it.
-            const QRectF card = inSubjectsPicture(left + 30, top + 210, 1035, 1470);
-            const QRectF photo = inSubjectsPicture(left + 60, top + 750, 975, 585);
-            const QRectF score = inSubjectsPicture(left + 90, top + 1365, 915, 285);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 70));
-            p.drawRoundedRect(card.translated(1.5, 2), 7, 7);
-            QLinearGradient face(card.topLeft(), card.bottomLeft());
-            face.setColorAt(0, QColor(0x1D, 0x6F, 0xC4));
-            face.setColorAt(1, QColor(0x0D, 0x4A, 0x94));
-            p.setBrush(face);
-            p.setPen(QPen(QColor(0x6F, 0xA8, 0xE6), 1));
-            p.drawRoundedRect(card, 7, 7);
-            p.save();
-            QPainterPath clip;
-            clip.addRoundedRect(photo, 5, 5);
-            p.setClipPath(clip);
-            drawPicture(p, photo, tiles[i].picture, tiles[i].subject);
-            p.restore();
-            p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(photo, 5, 5);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x08, 0x33, 0x6B));
-            p.drawRoundedRect(score, score.height() / 2, score.height() / 2);
-        }
-        p.end();
-        return image;
+        return painted(920, 380, [&](QPainter& p) {
+            // The ground is the colour of the filled rectangle that lies behind the picture.
+            p.fillRect(QRectF(0, 0, 920, 380), QColor(0x00, 0x53, 0xA5));
+            for (int i = 0; i < tiles.size() && i < 28; ++i) {
+                const int row = i < 10 ? 0 : (i < 20 ? 1 : 2);
+                const int column = i < 20 ? i % 10 : i - 20 + 1;
+                const qreal left = kColumns[column], top = kRows[row];
+                // Within the 1095 by 1725 click area: the card from 210 to 1680, the printed name
+                // (two lines at most) over its top, the photo from 750 to 1335, the score below it.
+                const QRectF card = inSubjectsPicture(left + 30, top + 210, 1035, 1470);
+                const QRectF photo = inSubjectsPicture(left + 60, top + 750, 975, 585);
+                const QRectF score = inSubjectsPicture(left + 90, top + 1365, 915, 285);
+                raisedRect(p, card, 7,
+                    verticalGradient(card, QColor(0x1D, 0x6F, 0xC4), QColor(0x0D, 0x4A, 0x94)),
+                    QPen(QColor(0x6F, 0xA8, 0xE6), 1), QPointF(1.5, 2), 70);
+                p.save();
+                QPainterPath clip;
+                clip.addRoundedRect(photo, 5, 5);
+                p.setClipPath(clip);
+                drawPicture(p, photo, tiles[i].picture, tiles[i].subject);
+                p.restore();
+                p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(photo, 5, 5);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0x08, 0x33, 0x6B));
+                p.drawRoundedRect(score, score.height() / 2, score.height() / 2);
+            }
+        });
     }
 
     // ---------------------------------------------------------------------------------------------
@@ -275,12 +257,7 @@ namespace {
         p.translate(centre);
         p.rotate(angle);
         const QRectF r(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawRoundedRect(r.translated(2, 3), 6, 6);
-        p.setBrush(ground);
-        p.setPen(QPen(QColor(0xC9, 0xD3, 0xDE), 1.2));
-        p.drawRoundedRect(r, 6, 6);
+        raisedRect(p, r, 6, ground, QPen(QColor(0xC9, 0xD3, 0xDE), 1.2));
         if (!emoji.isEmpty())
             drawEmoji(p, emoji,
                 r.adjusted(size.width() * 0.14, size.height() * 0.14, -size.width() * 0.14,
@@ -292,15 +269,10 @@ namespace {
     void cardBack(QPainter& p, const QRectF& r)
     {
         p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawRoundedRect(r.translated(2, 3), 6, 6);
         QLinearGradient g(r.topLeft(), r.bottomRight());
         g.setColorAt(0, QColor(0x42, 0x9B, 0xF0));
         g.setColorAt(1, QColor(0x1E, 0x5A, 0xA8));
-        p.setBrush(g);
-        p.setPen(QPen(Qt::white, 2));
-        p.drawRoundedRect(r, 6, 6);
+        raisedRect(p, r, 6, g, QPen(Qt::white, 2));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 90));
         p.drawPath(starPath(r.center(), r.width() * 0.26, r.width() * 0.11));
@@ -311,15 +283,10 @@ namespace {
     void wordButton(QPainter& p, const QRectF& r, const QString& word, bool chosen = false)
     {
         p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 45));
-        p.drawRoundedRect(r.translated(1.5, 2), 6, 6);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, chosen ? QColor(55, 217, 255) : QColor(33, 180, 239));
-        g.setColorAt(1, chosen ? QColor(83, 187, 255) : QColor(40, 133, 253));
-        p.setBrush(g);
-        p.setPen(QPen(QColor(37, 117, 229), 1.5));
-        p.drawRoundedRect(r, 6, 6);
+        const QLinearGradient g
+            = verticalGradient(r, chosen ? QColor(55, 217, 255) : QColor(33, 180, 239),
+                chosen ? QColor(83, 187, 255) : QColor(40, 133, 253));
+        raisedRect(p, r, 6, g, QPen(QColor(37, 117, 229), 1.5), QPointF(1.5, 2), 45);
         p.setFont(handFont(r.height() * 0.62));
         p.setPen(chosen ? Qt::white : QColor(0x10, 0x20, 0x40));
         p.drawText(r, Qt::AlignCenter, word);
@@ -334,15 +301,8 @@ namespace {
         p.translate(r.center());
         p.rotate(angle);
         const QRectF t(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawRoundedRect(t.translated(1.5, 2.5), 5, 5);
-        QLinearGradient g(t.topLeft(), t.bottomLeft());
-        g.setColorAt(0, colour.lighter(125));
-        g.setColorAt(1, colour);
-        p.setBrush(g);
-        p.setPen(QPen(colour.darker(140), 1.5));
-        p.drawRoundedRect(t, 5, 5);
+        const QLinearGradient g = verticalGradient(t, colour.lighter(125), colour);
+        raisedRect(p, t, 5, g, QPen(colour.darker(140), 1.5), QPointF(1.5, 2.5), 50);
         outlinedText(p, t, letter, handFont(r.height() * 0.72), Qt::white, colour.darker(160), 1.2);
         p.restore();
     }
@@ -476,59 +436,45 @@ namespace {
 
     QImage menuBackground()
     {
-        QImage image = newImage(1024, 619);
-        QPainter p;
-        beginPainting(p, image);
-        landscape(p, image.rect(), 400, 6);
-        logoBanner(p, kMenuBanner);
-        titleBox(p, kMenuTitleBox);
-        // The six click areas (twips): each game's picture over its yellow name plate.
-        const struct {
-            qreal left, top, width, height;
-            const char* name;
-            void (*draw)(QPainter&, const QRectF&);
-        } games[] = {
-            { 1800, 2300, 3255, 2535, "listening quiz", listeningPicture },
-            { 1800, 5160, 3165, 2535, "word quiz", wordQuizPicture },
-            { 6030, 2300, 3255, 2535, "picture memory", memoryPicture },
-            { 6030, 5160, 3255, 2535, "find the word", findWordPicture },
-            { 10350, 2300, 3255, 2535, "hidden words", hiddenWordsPicture },
-            { 10260, 5160, 3435, 2535, "mixed up words", mixedUpPicture },
-        };
-        for (const auto& g : games) {
-            const QRectF area(px(g.left), px(g.top), px(g.width), px(g.height));
-            const QRectF card = area.adjusted(6, 6, -6, -40);
-            const QRectF plate
-                = QRectF(area.left() + 12, area.bottom() - 38, area.width() - 24, 30);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 45));
-            p.drawRoundedRect(card.translated(2, 3), 12, 12);
-            QLinearGradient sky(card.topLeft(), card.bottomLeft());
-            sky.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-            sky.setColorAt(1, QColor(0xE3, 0xF2, 0xFD));
-            p.setBrush(sky);
-            p.setPen(QPen(kFrameBlue, 3));
-            p.drawRoundedRect(card, 12, 12);
-            p.save();
-            p.setClipRect(card.adjusted(3, 3, -3, -3));
-            g.draw(p, card.adjusted(10, 8, -10, -8));
-            p.restore();
-            // The yellow name plate.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 50));
-            p.drawRoundedRect(plate.translated(1.5, 2.5), 10, 10);
-            QLinearGradient yellow(plate.topLeft(), plate.bottomLeft());
-            yellow.setColorAt(0, QColor(0xFF, 0xEB, 0x6E));
-            yellow.setColorAt(1, QColor(0xFF, 0xC8, 0x1E));
-            p.setBrush(yellow);
-            p.setPen(QPen(QColor(0xD8, 0x96, 0x00), 2));
-            p.drawRoundedRect(plate, 10, 10);
-            p.setPen(QColor(0x14, 0x3C, 0x78));
-            p.setFont(handFont(21));
-            p.drawText(plate, Qt::AlignCenter, QString::fromLatin1(g.name));
-        }
-        p.end();
-        return image;
+        return painted(1024, 619, [&](QPainter& p) {
+            landscape(p, QRectF(0, 0, 1024, 619), 400, 6);
+            logoBanner(p, kMenuBanner);
+            titleBox(p, kMenuTitleBox);
+            // The six click areas (twips): each game's picture over its yellow name plate.
+            const struct {
+                qreal left, top, width, height;
+                const char* name;
+                void (*draw)(QPainter&, const QRectF&);
+            } games[] = {
+                { 1800, 2300, 3255, 2535, "listening quiz", listeningPicture },
+                { 1800, 5160, 3165, 2535, "word quiz", wordQuizPicture },
+                { 6030, 2300, 3255, 2535, "picture memory", memoryPicture },
+                { 6030, 5160, 3255, 2535, "find the word", findWordPicture },
+                { 10350, 2300, 3255, 2535, "hidden words", hiddenWordsPicture },
+                { 10260, 5160, 3435, 2535, "mixed up words", mixedUpPicture },
+            };
+            for (const auto& g : games) {
+                const QRectF area(px(g.left), px(g.top), px(g.width), px(g.height));
+                const QRectF card = area.adjusted(6, 6, -6, -40);
+                const QRectF plate
+                    = QRectF(area.left() + 12, area.bottom() - 38, area.width() - 24, 30);
+                const QLinearGradient sky
+                    = verticalGradient(card, QColor(0xFF, 0xFF, 0xFF), QColor(0xE3, 0xF2, 0xFD));
+                raisedRect(p, card, 12, sky, QPen(kFrameBlue, 3), QPointF(2, 3), 45);
+                p.save();
+                p.setClipRect(card.adjusted(3, 3, -3, -3));
+                g.draw(p, card.adjusted(10, 8, -10, -8));
+                p.restore();
+                // The yellow name plate.
+                const QLinearGradient yellow
+                    = verticalGradient(plate, QColor(0xFF, 0xEB, 0x6E), QColor(0xFF, 0xC8, 0x1E));
+                raisedRect(
+                    p, plate, 10, yellow, QPen(QColor(0xD8, 0x96, 0x00), 2), QPointF(1.5, 2.5), 50);
+                p.setPen(QColor(0x14, 0x3C, 0x78));
+                p.setFont(handFont(21));
+                p.drawText(plate, Qt::AlignCenter, QString::fromLatin1(g.name));
+            }
+        });
     }
 
     // ---------------------------------------------------------------------------------------------
@@ -536,161 +482,132 @@ namespace {
 
     QImage web()
     {
-        QImage image = newImage(140, 99);
-        QPainter p;
-        beginPainting(p, image);
-        const QRectF card(4, 4, 132, 91);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawRoundedRect(card.translated(2, 3), 16, 16);
-        QLinearGradient g(card.topLeft(), card.bottomLeft());
-        g.setColorAt(0, QColor(0x6F, 0xC8, 0xFA));
-        g.setColorAt(1, QColor(0x1E, 0x88, 0xE5));
-        p.setBrush(g);
-        p.setPen(QPen(Qt::white, 3));
-        p.drawRoundedRect(card, 16, 16);
-        drawEmoji(p, QStringLiteral("🌍"), QRectF(10, 12, 58, 58));
-        outlinedText(p, QRectF(64, 14, 70, 40), QStringLiteral("www"), handFont(28), Qt::white,
-            QColor(0x0D, 0x47, 0xA1), 2);
-        outlinedText(p, QRectF(10, 66, 120, 24), QStringLiteral("visit us"), handFont(18),
-            QColor(0xFF, 0xEB, 0x3B), QColor(0x0D, 0x47, 0xA1), 1.6);
-        p.end();
-        return image;
+        return painted(140, 99, [&](QPainter& p) {
+            const QRectF card(4, 4, 132, 91);
+            const QLinearGradient g
+                = verticalGradient(card, QColor(0x6F, 0xC8, 0xFA), QColor(0x1E, 0x88, 0xE5));
+            raisedRect(p, card, 16, g, QPen(Qt::white, 3));
+            drawEmoji(p, QStringLiteral("🌍"), QRectF(10, 12, 58, 58));
+            outlinedText(p, QRectF(64, 14, 70, 40), QStringLiteral("www"), handFont(28), Qt::white,
+                QColor(0x0D, 0x47, 0xA1), 2);
+            outlinedText(p, QRectF(10, 66, 120, 24), QStringLiteral("visit us"), handFont(18),
+                QColor(0xFF, 0xEB, 0x3B), QColor(0x0D, 0x47, 0xA1), 1.6);
+        });
     }
 
     QImage congrats()
     {
-        QImage image = newImage(300, 228);
-        QPainter p;
-        beginPainting(p, image);
-        QRadialGradient night(QPointF(150, 100), 220);
-        night.setColorAt(0, QColor(0x5E, 0x35, 0xB1));
-        night.setColorAt(1, QColor(0x1A, 0x23, 0x7E));
-        p.fillRect(image.rect(), night);
-        // Coloured stars all over, the same every time.
-        const QColor colours[] = { QColor(0xFF, 0xD5, 0x4F), QColor(0xFF, 0x70, 0x43),
-            QColor(0x66, 0xBB, 0x6A), QColor(0x4F, 0xC3, 0xF7), QColor(0xF0, 0x62, 0x92),
-            QColor(0xBA, 0x68, 0xC8), QColor(0xFF, 0xF1, 0x76) };
-        quint32 state = 20240611u;
-        auto rnd = [&state] {
-            state = state * 1664525u + 1013904223u;
-            return (state >> 8) / double(1 << 24);
-        };
-        for (int i = 0; i < 34; ++i) {
-            const QPointF c(8 + 284 * rnd(), 8 + 212 * rnd());
-            const qreal size = 6 + 14 * rnd();
-            const QColor colour = colours[i % std::size(colours)];
-            p.setPen(QPen(colour.darker(140), 1));
-            p.setBrush(colour);
-            p.drawPath(starPath(c, size, size * 0.45, -90 + 40 * rnd()));
-        }
-        // Two big stars and the word on a ribbon.
-        for (const auto& [c, size] :
-            { std::pair { QPointF(58, 52), 34.0 }, std::pair { QPointF(244, 176), 30.0 } }) {
-            p.setPen(QPen(QColor(0xE6, 0x8A, 0x00), 2));
-            QRadialGradient gold(c - QPointF(size * 0.3, size * 0.3), size * 1.3);
-            gold.setColorAt(0, QColor(0xFF, 0xF5, 0x9D));
-            gold.setColorAt(1, QColor(0xFF, 0xB3, 0x00));
-            p.setBrush(gold);
-            p.drawPath(starPath(c, size, size * 0.46));
-        }
-        const QRectF ribbon(4, 90, 292, 50);
-        QPainterPath band;
-        band.moveTo(ribbon.left(), ribbon.top());
-        band.quadTo(QPointF(150, ribbon.top() - 14), QPointF(ribbon.right(), ribbon.top()));
-        band.lineTo(ribbon.right(), ribbon.bottom());
-        band.quadTo(QPointF(150, ribbon.bottom() - 14), QPointF(ribbon.left(), ribbon.bottom()));
-        band.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 70));
-        p.drawPath(band.translated(2, 3));
-        QLinearGradient red(ribbon.topLeft(), ribbon.bottomLeft());
-        red.setColorAt(0, QColor(0xEF, 0x53, 0x50));
-        red.setColorAt(1, QColor(0xC6, 0x28, 0x28));
-        p.setBrush(red);
-        p.setPen(QPen(QColor(0xFF, 0xD5, 0x4F), 2));
-        p.drawPath(band);
-        QFont font = plainFont(30, true, true);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-        const qreal fit
-            = 272.0 / QFontMetricsF(font).horizontalAdvance(QStringLiteral("CONGRATULATIONS"));
-        font.setPixelSize(int(30 * std::min<qreal>(1, fit)));
-        outlinedText(p, ribbon.adjusted(0, -6, 0, -4), QStringLiteral("CONGRATULATIONS"), font,
-            Qt::white, QColor(0x7F, 0x00, 0x00), 1.6);
-        p.end();
-        return image;
+        return painted(300, 228, [&](QPainter& p) {
+            QRadialGradient night(QPointF(150, 100), 220);
+            night.setColorAt(0, QColor(0x5E, 0x35, 0xB1));
+            night.setColorAt(1, QColor(0x1A, 0x23, 0x7E));
+            p.fillRect(QRectF(0, 0, 300, 228), night);
+            // Coloured stars all over, the same every time.
+            const QColor colours[] = { QColor(0xFF, 0xD5, 0x4F), QColor(0xFF, 0x70, 0x43),
+                QColor(0x66, 0xBB, 0x6A), QColor(0x4F, 0xC3, 0xF7), QColor(0xF0, 0x62, 0x92),
+                QColor(0xBA, 0x68, 0xC8), QColor(0xFF, 0xF1, 0x76) };
+            quint32 state = 20240611u;
+            auto rnd = [&state] {
+                state = state * 1664525u + 1013904223u;
+                return (state >> 8) / double(1 << 24);
+            };
+            for (int i = 0; i < 34; ++i) {
+                const QPointF c(8 + 284 * rnd(), 8 + 212 * rnd());
+                const qreal size = 6 + 14 * rnd();
+                const QColor colour = colours[i % std::size(colours)];
+                p.setPen(QPen(colour.darker(140), 1));
+                p.setBrush(colour);
+                p.drawPath(starPath(c, size, size * 0.45, -90 + 40 * rnd()));
+            }
+            // Two big stars and the word on a ribbon.
+            for (const auto& [c, size] :
+                { std::pair { QPointF(58, 52), 34.0 }, std::pair { QPointF(244, 176), 30.0 } }) {
+                p.setPen(QPen(QColor(0xE6, 0x8A, 0x00), 2));
+                QRadialGradient gold(c - QPointF(size * 0.3, size * 0.3), size * 1.3);
+                gold.setColorAt(0, QColor(0xFF, 0xF5, 0x9D));
+                gold.setColorAt(1, QColor(0xFF, 0xB3, 0x00));
+                p.setBrush(gold);
+                p.drawPath(starPath(c, size, size * 0.46));
+            }
+            const QRectF ribbon(4, 90, 292, 50);
+            QPainterPath band;
+            band.moveTo(ribbon.left(), ribbon.top());
+            band.quadTo(QPointF(150, ribbon.top() - 14), QPointF(ribbon.right(), ribbon.top()));
+            band.lineTo(ribbon.right(), ribbon.bottom());
+            band.quadTo(
+                QPointF(150, ribbon.bottom() - 14), QPointF(ribbon.left(), ribbon.bottom()));
+            band.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 70));
+            p.drawPath(band.translated(2, 3));
+            const QLinearGradient red
+                = verticalGradient(ribbon, QColor(0xEF, 0x53, 0x50), QColor(0xC6, 0x28, 0x28));
+            p.setBrush(red);
+            p.setPen(QPen(QColor(0xFF, 0xD5, 0x4F), 2));
+            p.drawPath(band);
+            QFont font = plainFont(30, true, true);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+            const qreal fit
+                = 272.0 / QFontMetricsF(font).horizontalAdvance(QStringLiteral("CONGRATULATIONS"));
+            font.setPixelSize(int(30 * std::min<qreal>(1, fit)));
+            outlinedText(p, ribbon.adjusted(0, -6, 0, -4), QStringLiteral("CONGRATULATIONS"), font,
+                Qt::white, QColor(0x7F, 0x00, 0x00), 1.6);
+        });
     }
 
     QImage socialIcon(bool friends)
     {
-        QImage image = newImage(50, 50);
-        QPainter p;
-        beginPainting(p, image);
-        const QRectF r(2, 2, 46, 46);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, friends ? QColor(0x5C, 0x8D, 0xE8) : QColor(0x4F, 0xC3, 0xF7));
-        g.setColorAt(1, friends ? QColor(0x2F, 0x5F, 0xC0) : QColor(0x03, 0x9B, 0xE5));
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(g);
-        p.drawRoundedRect(r, 10, 10);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        if (friends) {
-            // Two friends, side by side.
-            p.setBrush(QColor(255, 255, 255, 170));
-            p.drawEllipse(QPointF(32, 18), 6, 6);
-            p.drawRoundedRect(QRectF(22, 26, 20, 14), 7, 7);
+        return painted(50, 50, [&](QPainter& p) {
+            const QRectF r(2, 2, 46, 46);
+            const QLinearGradient g
+                = verticalGradient(r, friends ? QColor(0x5C, 0x8D, 0xE8) : QColor(0x4F, 0xC3, 0xF7),
+                    friends ? QColor(0x2F, 0x5F, 0xC0) : QColor(0x03, 0x9B, 0xE5));
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(g);
+            p.drawRoundedRect(r, 10, 10);
+            p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
-            p.drawEllipse(QPointF(20, 19), 7, 7);
-            p.drawRoundedRect(QRectF(8, 28, 24, 14), 8, 8);
-        } else {
-            // A speech bubble with three dots: a short message.
-            QPainterPath bubble;
-            bubble.addRoundedRect(QRectF(9, 11, 32, 22), 9, 9);
-            QPainterPath tail;
-            tail.moveTo(15, 30);
-            tail.lineTo(12, 40);
-            tail.lineTo(24, 32);
-            tail.closeSubpath();
-            p.drawPath(bubble.united(tail));
-            p.setBrush(QColor(0x03, 0x9B, 0xE5));
-            for (int i = 0; i < 3; ++i)
-                p.drawEllipse(QPointF(17 + i * 8, 22), 2.6, 2.6);
-        }
-        p.end();
-        return image;
+            if (friends) {
+                // Two friends, side by side.
+                p.setBrush(QColor(255, 255, 255, 170));
+                p.drawEllipse(QPointF(32, 18), 6, 6);
+                p.drawRoundedRect(QRectF(22, 26, 20, 14), 7, 7);
+                p.setBrush(Qt::white);
+                p.drawEllipse(QPointF(20, 19), 7, 7);
+                p.drawRoundedRect(QRectF(8, 28, 24, 14), 8, 8);
+            } else {
+                // A speech bubble with three dots: a short message.
+                QPainterPath bubble;
+                bubble.addRoundedRect(QRectF(9, 11, 32, 22), 9, 9);
+                QPainterPath tail;
+                tail.moveTo(15, 30);
+                tail.lineTo(12, 40);
+                tail.lineTo(24, 32);
+                tail.closeSubpath();
+                p.drawPath(bubble.united(tail));
+                p.setBrush(QColor(0x03, 0x9B, 0xE5));
+                for (int i = 0; i < 3; ++i)
+                    p.drawEllipse(QPointF(17 + i * 8, 22), 2.6, 2.6);
+            }
+        });
     }
 
     QImage logo()
     {
-        QImage image = newImage(200, 200);
-        QPainter p;
-        beginPainting(p, image);
-        logoBanner(p, QRectF(3, 3, 193, 193));
-        p.end();
-        return image;
+        return painted(200, 200, [&](QPainter& p) { logoBanner(p, QRectF(3, 3, 193, 193)); });
     }
 
     QImage settingsButton()
     {
-        QImage image = newImage(139, 37);
-        QPainter p;
-        beginPainting(p, image);
-        const QRectF r(1, 1, 136, 34);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, QColor(33, 180, 239));
-        g.setColorAt(1, QColor(40, 133, 253));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 60));
-        p.drawRoundedRect(r.translated(1, 1.5), 17, 17);
-        p.setBrush(g);
-        p.setPen(QPen(Qt::white, 2));
-        p.drawRoundedRect(r, 17, 17);
-        gearSymbol(p, QPointF(21, 18), 11, Qt::white, QColor(40, 150, 245));
-        outlinedText(p, QRectF(34, 2, 100, 32), QStringLiteral("settings"), handFont(21), Qt::white,
-            QColor(0x0D, 0x47, 0xA1), 1.4);
-        p.end();
-        return image;
+        return painted(139, 37, [&](QPainter& p) {
+            const QRectF r(1, 1, 136, 34);
+            const QLinearGradient g
+                = verticalGradient(r, QColor(33, 180, 239), QColor(40, 133, 253));
+            raisedRect(p, r, 17, g, QPen(Qt::white, 2), QPointF(1, 1.5), 60);
+            gearSymbol(p, QPointF(21, 18), 11, Qt::white, QColor(40, 150, 245));
+            outlinedText(p, QRectF(34, 2, 100, 32), QStringLiteral("settings"), handFont(21),
+                Qt::white, QColor(0x0D, 0x47, 0xA1), 1.4);
+        });
     }
 
     // ---------------------------------------------------------------------------------------------

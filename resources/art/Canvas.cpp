@@ -24,6 +24,37 @@ void beginPainting(QPainter& painter, QImage& image)
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+QImage painted(int width, int height, const std::function<void(QPainter&)>& draw)
+{
+    QImage image = newImage(width, height);
+    QPainter painter;
+    beginPainting(painter, image);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+void raisedRect(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill,
+    const QPen& frame, QPointF shadowOffset, int shadowAlpha)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, shadowAlpha));
+    painter.drawRoundedRect(rect.translated(shadowOffset), radius, radius);
+    painter.setBrush(fill);
+    painter.setPen(frame);
+    painter.drawRoundedRect(rect, radius, radius);
+    painter.restore();
+}
+
 QFont handFont(qreal pixelSize, bool bold)
 {
     QFont font(QStringLiteral("Comic Neue"));
@@ -262,9 +293,7 @@ void cloud(QPainter& painter, const QRectF& r)
     }
     painter.setBrush(QColor(120, 160, 200, 40));
     painter.drawPath(puff.translated(2, 3));
-    QLinearGradient white(r.topLeft(), r.bottomLeft());
-    white.setColorAt(0, QColor(255, 255, 255));
-    white.setColorAt(1, QColor(232, 241, 250));
+    const QLinearGradient white = verticalGradient(r, QColor(255, 255, 255), QColor(232, 241, 250));
     painter.setBrush(white);
     painter.drawPath(puff);
     painter.restore();
@@ -526,8 +555,6 @@ namespace {
         painter.drawLine(QPointF(54, 82), QPointF(54, 92));
         painter.drawLine(QPointF(38, 93), QPointF(46, 93));
         painter.drawLine(QPointF(50, 93), QPointF(58, 93));
-        // Three music notes: the lark sings words.
-        painter.setPen(Qt::NoPen);
         painter.restore();
     }
 
@@ -543,9 +570,8 @@ void logoBanner(QPainter& painter, const QRectF& rect)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 40));
     painter.drawRoundedRect(rect.adjusted(3, 4, 1, 2), radius, radius);
-    QLinearGradient card(rect.topLeft(), rect.bottomLeft());
-    card.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    card.setColorAt(1, QColor(0xFF, 0xF4, 0xCF));
+    const QLinearGradient card
+        = verticalGradient(rect, QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF4, 0xCF));
     painter.setBrush(card);
     painter.setPen(QPen(frame, badge ? 6 : 3.5));
     painter.drawRoundedRect(rect.adjusted(2, 2, -2, -2), radius, radius);

@@ -7,9 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 namespace content {
 
@@ -34,6 +37,15 @@ QImage emojiGlyph(const QString& emoji);
 QRectF drawEmoji(QPainter& painter, const QString& emoji, const QRectF& box);
 // Draws an image as large as fits in box, centred, keeping its proportions.
 QRectF drawFitted(QPainter& painter, const QImage& image, const QRectF& box);
+
+// A new transparent image of the given size, painted by draw (antialiased, smooth scaling).
+QImage painted(int width, int height, const std::function<void(QPainter&)>& draw);
+// A gradient from the top of rect to its bottom.
+QLinearGradient verticalGradient(const QRectF& rect, const QColor& top, const QColor& bottom);
+// A rounded rectangle raised off the page: a soft shadow below it to the right, then the
+// rectangle with its fill and frame.
+void raisedRect(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill,
+    const QPen& frame, QPointF shadowOffset = QPointF(2, 3), int shadowAlpha = 50);
 
 // A soft, light background: a radial glow of a pastel colour with a faint ground shadow.
 void softBackground(QPainter& painter, const QRectF& rect, const QColor& colour);

@@ -1,6 +1,7 @@
 #include "resources/art/ContactSheet.h"
 
 #include "resources/art/Canvas.h"
+#include "resources/words/WordList.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,13 +69,8 @@ namespace {
             const QRectF cell(8 + (i % columns) * cellW, top + (i / columns) * cellH, cellW, cellH);
             const QImage picture = QImageReader(folder.filePath(names[i]), "png").read();
             p.drawImage(QPointF(cell.left() + 8, cell.top()), picture);
-            QString name = names[i].chopped(4);
-            const QString word = [&] {
-                QString w = name;
-                w.remove(QStringLiteral(" type_uk"));
-                w.remove(QStringLiteral(" type_us"));
-                return w.size() > 2 && w.at(2) == QLatin1Char(' ') ? w.mid(3) : w;
-            }();
+            const QString name = names[i].chopped(4);
+            const QString word = wordOfFileName(name);
             const double seconds = waveSeconds(folder.filePath(word + QStringLiteral(".eda")));
             p.setFont(plainFont(14, false));
             p.setPen(kCaption);

@@ -559,9 +559,8 @@ namespace {
     void drawSeahorse(QPainter& p, const QRectF& rect)
     {
         // Water, with a few bubbles.
-        QLinearGradient water(rect.topLeft(), rect.bottomLeft());
-        water.setColorAt(0, QColor(0xCF, 0xEF, 0xFA));
-        water.setColorAt(1, QColor(0x8F, 0xD3, 0xEE));
+        const QLinearGradient water
+            = verticalGradient(rect, QColor(0xCF, 0xEF, 0xFA), QColor(0x8F, 0xD3, 0xEE));
         p.fillRect(rect, water);
         p.save();
         p.translate(rect.center().x() - rect.height() * 0.5, rect.top());
@@ -789,12 +788,9 @@ void drawPicture(QPainter& p, const QRectF& rect, const QString& recipe, const Q
 
 QImage wordPicture(const QString& recipe, const QString& seed)
 {
-    QImage image = newImage(kPictureWidth, kPictureHeight);
-    QPainter p;
-    beginPainting(p, image);
-    drawPicture(p, image.rect(), recipe, seed);
-    p.end();
-    return image;
+    return painted(kPictureWidth, kPictureHeight, [&](QPainter& p) {
+        drawPicture(p, QRectF(0, 0, kPictureWidth, kPictureHeight), recipe, seed);
+    });
 }
 
 } // namespace content
