@@ -7,7 +7,51 @@ class tst_artwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void picture_data()
+    void picture_data() { addPictures(""); }
+    void picture()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path + " is not embedded"));
+        QCOMPARE(image.size(), size);
+    }
+
+    // The control library's bitmaps are 24-bit colour; the toolbox ones stand on white.
+    void libraryPicturesAreOpaque_data() { addPictures(":/cvocx/"); }
+    void libraryPicturesAreOpaque()
+    {
+        QFETCH(QString, path);
+        const QImage image(path);
+        QVERIFY(!image.hasAlphaChannel());
+        if (path.contains(QLatin1String("toolbox")))
+            QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    }
+
+    // The normal face: a gradient from (33, 180, 239) to (40, 133, 253) inside a 4-pixel
+    // bevelled frame; the pressed face is it upside down; the hover face is a lighter cyan.
+    void paneFaces()
+    {
+        const QImage normal(QStringLiteral(":/cvocx/pane_normal.png"));
+        const QImage hover(QStringLiteral(":/cvocx/pane_hover.png"));
+        const QImage pressed(QStringLiteral(":/cvocx/pane_pressed.png"));
+        QCOMPARE(normal.pixelColor(45, 4), QColor(33, 180, 239));
+        QCOMPARE(normal.pixelColor(45, 45), QColor(40, 133, 253));
+        QCOMPARE(normal.pixelColor(45, 0), QColor(55, 190, 240));
+        QCOMPARE(normal.pixelColor(45, 49), QColor(37, 117, 229));
+        QCOMPARE(normal.pixelColor(0, 25), QColor(53, 160, 242));
+        QCOMPARE(normal.pixelColor(89, 25), QColor(37, 144, 225));
+        QCOMPARE(pressed.convertToFormat(QImage::Format_RGB32),
+            normal.mirrored(false, true).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(hover.pixelColor(45, 4), QColor(55, 217, 255));
+        QCOMPARE(hover.pixelColor(45, 45), QColor(83, 187, 255));
+        QCOMPARE(hover.pixelColor(45, 0), QColor(73, 225, 255));
+        QCOMPARE(hover.pixelColor(45, 49), QColor(75, 166, 230));
+    }
+
+private:
+    // The embedded pictures whose path begins with prefix, with their sizes.
+    static void addPictures(const char* prefix)
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
@@ -39,50 +83,10 @@ private slots:
             { ":/cvocx/toolbox_pages.png", 16, 15 },
             { ":/cvocx/toolbox_spin.png", 16, 15 },
         };
-        for (const auto& p : pictures)
-            QTest::newRow(p.path) << QString::fromLatin1(p.path) << QSize(p.width, p.height);
-    }
-    void picture()
-    {
-        QFETCH(QString, path);
-        QFETCH(QSize, size);
-        const QImage image(path);
-        QVERIFY2(!image.isNull(), qPrintable(path + " is not embedded"));
-        QCOMPARE(image.size(), size);
-    }
-
-    // The control library's bitmaps are 24-bit colour; the toolbox ones stand on white.
-    void libraryPicturesAreOpaque_data() { picture_data(); }
-    void libraryPicturesAreOpaque()
-    {
-        QFETCH(QString, path);
-        if (!path.startsWith(QLatin1String(":/cvocx/")))
-            QSKIP("a picture of the program");
-        const QImage image(path);
-        QVERIFY(!image.hasAlphaChannel());
-        if (path.contains(QLatin1String("toolbox")))
-            QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
-    }
-
-    // The normal face: a gradient from (33, 180, 239) to (40, 133, 253) inside a 4-pixel
-    // bevelled frame; the pressed face is it upside down; the hover face is a lighter cyan.
-    void paneFaces()
-    {
-        const QImage normal(QStringLiteral(":/cvocx/pane_normal.png"));
-        const QImage hover(QStringLiteral(":/cvocx/pane_hover.png"));
-        const QImage pressed(QStringLiteral(":/cvocx/pane_pressed.png"));
-        QCOMPARE(normal.pixelColor(45, 4), QColor(33, 180, 239));
-        QCOMPARE(normal.pixelColor(45, 45), QColor(40, 133, 253));
-        QCOMPARE(normal.pixelColor(45, 0), QColor(55, 190, 240));
-        QCOMPARE(normal.pixelColor(45, 49), QColor(37, 117, 229));
-        QCOMPARE(normal.pixelColor(0, 25), QColor(53, 160, 242));
-        QCOMPARE(normal.pixelColor(89, 25), QColor(37, 144, 225));
-        QCOMPARE(pressed.convertToFormat(QImage::Format_RGB32),
-            normal.mirrored(false, true).convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(hover.pixelColor(45, 4), QColor(55, 217, 255));
-        QCOMPARE(hover.pixelColor(45, 45), QColor(83, 187, 255));
-        QCOMPARE(hover.pixelColor(45, 0), QColor(73, 225, 255));
-        QCOMPARE(hover.pixelColor(45, 49), QColor(75, 166, 230));
+        for (const auto& p : pictures) {
+            if (QByteArray(p.path).startsWith(prefix))
+                QTest::newRow(p.path) << QString::fromLatin1(p.path) << QSize(p.width, p.height);
+        }
     }
 };
 
