@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -94,10 +96,12 @@ CREATE TABLE IF NOT EXISTS vals(
 
         std::recursive_mutex mutex;
 
+        // The open hive, or null. A hive that could not be opened is tried again at most once a
+        // second, so a moment's contention never turns into a whole run without settings.
         sqlite3* db()
         {
-            if (!opened) {
-                opened = true;
+            if (!handle && (!lastAttempt.isValid() || lastAttempt.hasExpired(1000))) {
+                lastAttempt.start();
                 open();
             }
             return handle;
@@ -108,7 +112,12 @@ CREATE TABLE IF NOT EXISTS vals(
             if (handle)
                 sqlite3_close_v2(handle);
             handle = nullptr;
-            opened = false;
+        }
+
+        void forget()
+        {
+            close();
+            lastAttempt.invalidate();
         }
 
         QString file() const
@@ -123,7 +132,7 @@ CREATE TABLE IF NOT EXISTS vals(
         HKEY nextHandle = 0x100;
 
     private:
-        bool opened = false;
+        QElapsedTimer lastAttempt;
         sqlite3* handle = nullptr;
 
         bool exec(const char* sql)
@@ -136,11 +145,18 @@ CREATE TABLE IF NOT EXISTS vals(
         {
             const QString path = file();
             QDir().mkpath(QFileInfo(path).absolutePath());
-            const int rc = tryOpen(path);
+            int rc = tryOpen(path);
+            // Another program may be creating the hive or switching its journal at this moment.
+            QElapsedTimer waited;
+            waited.start();
+            while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && !waited.hasExpired(10000)) {
+                close();
+                QThread::msleep(20);
+                rc = tryOpen(path);
+            }
             if (rc == SQLITE_OK)
                 return;
             close();
-            opened = true;
             if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
                 const QString aside = path + QStringLiteral(".damaged-")
                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
@@ -149,7 +165,7 @@ CREATE TABLE IF NOT EXISTS vals(
                 QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
                 QFile::remove(path + QStringLiteral("-shm"));
                 if (tryOpen(path) != SQLITE_OK)
-                    close(), opened = true;
+                    close();
             }
         }
 
@@ -164,7 +180,9 @@ CREATE TABLE IF NOT EXISTS vals(
             rc = sqlite3_exec(handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK)
                 return rc;
-            exec("PRAGMA synchronous=FULL");
+            // In WAL mode this keeps every commit whole across a killed process without an fsync on
+            // each write, which would make every click that stores a score wait on the disk.
+            exec("PRAGMA synchronous=NORMAL");
             // quick_check reports damage as rows; anything but one "ok" is a damaged file.
             {
                 Stmt check(handle, "PRAGMA quick_check");
@@ -541,7 +559,7 @@ QString hivePath() { return hive().file(); }
 void resetHive()
 {
     std::lock_guard lock(hive().mutex);
-    hive().close();
+    hive().forget();
     hive().handles.clear();
 }
 

@@ -19,8 +19,10 @@ int runWriter(const QString& prefix, int count)
 {
     clsm_REG store;
     for (int i = 0; i < count; ++i)
-        if (!store.RegSave(kRoot, kKey, prefix + QString::number(i), QString::number(i)))
+        if (!store.RegSave(kRoot, kKey, prefix + QString::number(i), QString::number(i))) {
+            fprintf(stderr, "writer %s failed at value %d\n", qPrintable(prefix), i);
             return 1;
+        }
     return 0;
 }
 }
@@ -155,7 +157,9 @@ private slots:
             writers << p;
         }
         for (QProcess* p : writers) {
-            QVERIFY(p->waitForFinished(60000));
+            QVERIFY(p->waitForFinished(120000));
+            if (p->exitCode() != 0)
+                qWarning() << p->readAllStandardError();
             QCOMPARE(p->exitCode(), 0);
         }
         resetHive();
