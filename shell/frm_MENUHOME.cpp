@@ -9,6 +9,9 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
+#include <QFontMetrics>
+#include <limits>
+
 using forms::place;
 using namespace mod_MAIN;
 
@@ -26,6 +29,25 @@ QPoint gridCell(int index)
     if (index < 20)
         return { 2, index - 10 + 1 };
     return { 3, index - 20 + 2 };
+}
+// A name too wide for its tile breaks at the blank that gives the most even lines ("phonics a" over
+// "to z"), rather than leaving one letter on a line of its own.
+QString balancedLines(const QString& name, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    QString best = name;
+    int bestWidth = std::numeric_limits<int>::max();
+    for (qsizetype i = name.indexOf(u' '); i >= 0; i = name.indexOf(u' ', i + 1)) {
+        const int widest = std::max(
+            metrics.horizontalAdvance(name.left(i)), metrics.horizontalAdvance(name.mid(i + 1)));
+        if (widest < bestWidth) {
+            bestWidth = widest;
+            best = name.left(i) + u'\n' + name.mid(i + 1);
+        }
+    }
+    return best;
 }
 } // namespace
 
@@ -75,7 +97,7 @@ frm_MENUHOME::frm_MENUHOME()
         text->setFont(nameFont);
         text->setForeColor(0x0000FFFF);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        text->setCaption(area->toolTip().toLower());
+        text->setCaption(balancedLines(area->toolTip().toLower(), text->font(), text->width()));
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         lblTEXT[std::size_t(i)] = text;
 

@@ -193,6 +193,14 @@ namespace {
             landscape(p, QRectF(0, 0, 1024, 603), 440, game);
             logoBanner(p, kPageBanner);
             titleBox(p, kTitleBox);
+            // A dark plate under the memory game's white attempts label (13950, 5670 twips),
+            // which would otherwise stand on pale sky.
+            if (game == 3) {
+                const QRectF plate(px(13950) - 14, px(5670) - 4, px(690) + 28, px(405) + 8);
+                raisedRect(p, plate, 8,
+                    verticalGradient(plate, QColor(0x1D, 0x6F, 0xC4), QColor(0x0D, 0x4A, 0x94)),
+                    QPen(QColor(0xFF, 0xFF, 0xFF), 2), QPointF(1.5, 2), 70);
+            }
         });
     }
 
