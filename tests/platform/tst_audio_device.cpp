@@ -3,36 +3,11 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/MultimediaControl.h"
 #include "platform/tst_audio_wave.h"
+#include "support/AudioEventLog.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <mutex>
-
-namespace {
-
-// Collects the mixer's events; Finished arrives from the device's thread.
-struct EventLog {
-    std::mutex mutex;
-    QList<audio::Event> events;
-
-    EventLog()
-    {
-        audio::setObserver([this](const audio::Event& e) {
-            std::lock_guard lock(mutex);
-            events.append(e);
-        });
-    }
-    ~EventLog() { audio::setObserver(nullptr); }
-    QList<audio::Event> take()
-    {
-        std::lock_guard lock(mutex);
-        return std::exchange(events, {});
-    }
-};
-
-} // namespace
 
 class tst_audio_device : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "platform/tst_audio_wave.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/pge_STORE.h"
+#include "support/AudioEventLog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <mutex>
 
 namespace {
 
@@ -65,38 +65,6 @@ QStringList sequence(const QString& file, bool wait)
     return { "DeviceType=WaveAudio", "Command=Close", "FileName=" + file, "Wait=1", "Command=Open",
         "Notify=1", QStringLiteral("Wait=%1").arg(wait), "Command=Play" };
 }
-
-struct EventLog {
-    std::mutex mutex;
-    QList<audio::Event> events;
-
-    EventLog()
-    {
-        audio::setObserver([this](const audio::Event& e) {
-            std::lock_guard lock(mutex);
-            events.append(e);
-        });
-    }
-    ~EventLog() { audio::setObserver(nullptr); }
-    QList<audio::Event> take()
-    {
-        std::lock_guard lock(mutex);
-        return std::exchange(events, {});
-    }
-    // "+name" started, "=name" played to its end, "-name" cut off.
-    QStringList summary()
-    {
-        QStringList out;
-        std::lock_guard lock(mutex);
-        for (const audio::Event& e : events) {
-            const char mark = e.type == audio::Event::Started ? '+'
-                : e.type == audio::Event::Finished            ? '='
-                                                              : '-';
-            out << QChar(mark) + QFileInfo(e.name).fileName();
-        }
-        return out;
-    }
-};
 
 } // namespace
 
