@@ -18,63 +18,17 @@ namespace {
     constexpr forms::OLE_COLOR kLoadedBackColor = 0x67DCFA;
     constexpr forms::OLE_COLOR kWindowBackground = 0x80000005;
     constexpr int kCaptionHeightTwips = 375;
-
-    struct FaceColors {
-        QColor top, bottom, edgeTop, edgeBottom, edgeLeft, edgeRight;
-    };
-
-    QColor mix(const QColor& a, const QColor& b, double t)
-    {
-        return QColor(qRound(a.red() + (b.red() - a.red()) * t),
-            qRound(a.green() + (b.green() - a.green()) * t),
-            qRound(a.blue() + (b.blue() - a.blue()) * t));
-    }
-
-    // A 90 by 50 tile with a 4-pixel bevelled frame over a vertical gradient.
-    QImage drawTile(const FaceColors& c)
-    {
-        constexpr int w = 90, h = 50, frame = 4;
-        QImage img(w, h, QImage::Format_RGB888);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int dTop = y, dBottom = h - 1 - y, dLeft = x, dRight = w - 1 - x;
-                const int d = std::min({ dTop, dBottom, dLeft, dRight });
-                QColor px;
-                if (d >= frame)
-                    px = mix(c.top, c.bottom, double(y - frame) / (h - 2 * frame - 1));
-                else if (d == dTop)
-                    px = c.edgeTop;
-                else if (d == dBottom)
-                    px = c.edgeBottom;
-                else if (d == dLeft)
-                    px = c.edgeLeft;
-                else
-                    px = c.edgeRight;
-                img.setPixelColor(x, y, px);
-            }
-        return img;
-    }
-
-    QPixmap load(const char* resource, const QImage& fallback)
-    {
-        QPixmap p(QString::fromLatin1(resource));
-        return p.isNull() ? QPixmap::fromImage(fallback) : p;
-    }
 }
 
 QPixmap Pane::picture(Face face)
 {
-    const FaceColors normal { QColor(33, 180, 239), QColor(40, 133, 253), QColor(55, 190, 240),
-        QColor(37, 117, 229), QColor(53, 160, 242), QColor(37, 144, 225) };
-    const FaceColors hover { QColor(55, 217, 255), QColor(83, 187, 255), QColor(73, 225, 255),
-        QColor(75, 166, 230), QColor(70, 205, 255), QColor(75, 180, 240) };
     switch (face) {
     case Face::Normal:
-        return load(":/cvocx/pane_normal.png", drawTile(normal));
+        return QPixmap(QStringLiteral(":/cvocx/pane_normal.png"));
     case Face::Hover:
-        return load(":/cvocx/pane_hover.png", drawTile(hover));
+        return QPixmap(QStringLiteral(":/cvocx/pane_hover.png"));
     case Face::Pressed:
-        return load(":/cvocx/pane_pressed.png", drawTile(normal).mirrored(false, true));
+        return QPixmap(QStringLiteral(":/cvocx/pane_pressed.png"));
     }
     return {};
 }
