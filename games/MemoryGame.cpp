@@ -10,6 +10,23 @@
 
 namespace games {
 
+namespace {
+    // The memory game's own reseeding pattern: a reseed, then per draw a reseed and a draw, and
+    // optionally a final reseed. The last draw counts.
+    int reseededDraw(int count, int draws, bool trailingReseed)
+    {
+        int n = 0;
+        basic::Randomize();
+        for (int i = 0; i < draws; ++i) {
+            basic::Randomize();
+            n = DrawIndex(count);
+        }
+        if (trailingReseed)
+            basic::Randomize();
+        return n;
+    }
+}
+
 MemoryGame::MemoryGame(MemoryHost& host, forms::FileListBox& list)
     : host(host)
     , flbPICTURES(list)
@@ -89,18 +106,8 @@ void MemoryGame::drawWords()
             if (!w.isEmpty() && !lstLIST.contains(w))
                 candidates.push_back(i);
         }
-        const int m = int(candidates.size());
-        int n;
-        basic::Randomize();
-        basic::Randomize();
-        n = DrawIndex(m);
-        basic::Randomize();
-        n = DrawIndex(m);
-        basic::Randomize();
-        if (!lstLIST.isEmpty()) {
-            n = DrawIndex(m);
-            basic::Randomize();
-        }
+        // The first card draws twice, the others three times; the last draw counts.
+        const int n = reseededDraw(int(candidates.size()), lstLIST.isEmpty() ? 2 : 3, true);
         const int file = candidates[std::size_t(n)];
         Card& card = cards[std::size_t(c)];
         // A picture that cannot be read leaves the card without one, never with an older word's.
@@ -116,15 +123,7 @@ void MemoryGame::drawWords()
         for (int r = 0; r < kPairs; ++r)
             if (!lstLIST.contains(cards[std::size_t(r)].word))
                 candidates.push_back(r);
-        const int m = int(candidates.size());
-        int n;
-        basic::Randomize();
-        basic::Randomize();
-        n = DrawIndex(m);
-        basic::Randomize();
-        n = DrawIndex(m);
-        basic::Randomize();
-        n = DrawIndex(m);
+        const int n = reseededDraw(int(candidates.size()), 3, false);
         const Card& from = cards[std::size_t(candidates[std::size_t(n)])];
         Card& to = cards[std::size_t(c)];
         to.picture = from.picture;
