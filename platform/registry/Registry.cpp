@@ -302,21 +302,24 @@ CREATE TABLE IF NOT EXISTS vals(
         return k;
     }
 
-    void deleteSubtree(sqlite3* db, qint64 id)
+    bool deleteSubtree(sqlite3* db, qint64 id)
     {
         QList<qint64> children;
         {
             Stmt q(db, "SELECT id FROM keys WHERE parent=?1");
             q.bind(1, id);
-            while (q.step() == SQLITE_ROW)
+            int rc;
+            while ((rc = q.step()) == SQLITE_ROW)
                 children << q.int64(0);
+            if (rc != SQLITE_DONE)
+                return false;
         }
         for (qint64 c : children)
-            deleteSubtree(db, c);
+            if (!deleteSubtree(db, c))
+                return false;
         Stmt dv(db, "DELETE FROM vals WHERE key=?1");
-        dv.bind(1, id).step();
         Stmt dk(db, "DELETE FROM keys WHERE id=?1");
-        dk.bind(1, id).step();
+        return dv.bind(1, id).step() == SQLITE_DONE && dk.bind(1, id).step() == SQLITE_DONE;
     }
 
 } // namespace
@@ -396,71 +399,59 @@ Status RegQueryValueEx(
     return ERROR_SUCCESS;
 }
 
-Status RegSetValueEx(
-    HKEY key, const QString& name, std::uint32_t type, const std::uint8_t* data, std::uint32_t size)
+// Runs change(db, id) on the key at the handle's path (and below) in one write transaction, which
+// is committed only when the change succeeds.
+template <class Change> static Status changeKey(HKEY key, const QStringList& below, Change change)
 {
     std::lock_guard lock(hive().mutex);
     auto path = handlePath(key);
     if (!path)
         return ERROR_INVALID_HANDLE;
-    if (!data && size)
-        return ERROR_INVALID_PARAMETER;
     sqlite3* db = hive().db();
     WriteTxn txn(db);
     if (!txn.ok)
         return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path);
+    const qint64 id = findKey(db, *path + below);
     if (id == 0)
         return ERROR_FILE_NOT_FOUND;
-    // A later write of a name replaces the value, keeping the case of the first writer's name.
-    Stmt q(db,
-        "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
-    q.bind(1, id).bind(2, name).bind(3, fold(name)).bind(4, qint64(type));
-    q.bind(5, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (q.step() != SQLITE_DONE || !txn.commit())
-        return ERROR_CANTWRITE;
-    return ERROR_SUCCESS;
+    const Status status = change(db, id);
+    if (status != ERROR_SUCCESS)
+        return status;
+    return txn.commit() ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+Status RegSetValueEx(
+    HKEY key, const QString& name, std::uint32_t type, const std::uint8_t* data, std::uint32_t size)
+{
+    if (!data && size)
+        return ERROR_INVALID_PARAMETER;
+    return changeKey(key, {}, [&](sqlite3* db, qint64 id) {
+        // A later write of a name replaces the value, keeping the case of the first writer's name.
+        Stmt q(db,
+            "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
+        q.bind(1, id).bind(2, name).bind(3, fold(name)).bind(4, qint64(type));
+        q.bind(5, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        return q.step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    });
 }
 
 Status RegDeleteValue(HKEY key, const QString& name)
 {
-    std::lock_guard lock(hive().mutex);
-    auto path = handlePath(key);
-    if (!path)
-        return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    WriteTxn txn(db);
-    if (!txn.ok)
-        return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path);
-    if (id == 0)
-        return ERROR_FILE_NOT_FOUND;
-    Stmt q(db, "DELETE FROM vals WHERE key=?1 AND fold=?2");
-    q.bind(1, id).bind(2, fold(name));
-    if (q.step() != SQLITE_DONE)
-        return ERROR_CANTWRITE;
-    const bool removed = sqlite3_changes(db) > 0;
-    if (!txn.commit())
-        return ERROR_CANTWRITE;
-    return removed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return changeKey(key, {}, [&](sqlite3* db, qint64 id) {
+        Stmt q(db, "DELETE FROM vals WHERE key=?1 AND fold=?2");
+        q.bind(1, id).bind(2, fold(name));
+        if (q.step() != SQLITE_DONE)
+            return ERROR_CANTWRITE;
+        return sqlite3_changes(db) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
 }
 
 Status RegDeleteTree(HKEY key, const QString& subKey)
 {
-    std::lock_guard lock(hive().mutex);
-    auto path = handlePath(key);
-    if (!path)
-        return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    WriteTxn txn(db);
-    if (!txn.ok)
-        return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path + splitPath(subKey));
-    if (id == 0)
-        return ERROR_FILE_NOT_FOUND;
-    deleteSubtree(db, id);
-    return txn.commit() ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return changeKey(key, splitPath(subKey), [](sqlite3* db, qint64 id) {
+        return deleteSubtree(db, id) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    });
 }
 
 static Status enumerate(HKEY key, std::uint32_t index, QString* name, const char* sql)
