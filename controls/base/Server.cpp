@@ -47,6 +47,10 @@ namespace {
             , events(typeOf(w->controlClass().eventIid))
         {
             ++objects;
+            // The window is destroyed later than this object (Close defers it) and runs the
+            // library's code until then, so it keeps the library loaded on its own account.
+            ++objects;
+            QObject::connect(w, &QObject::destroyed, [] { --objects; });
             widget->UserControl_Initialize();
         }
         ~ControlObject() override

@@ -7,6 +7,7 @@
 #include "platform/registry/Registry.h"
 #include "support/TestProfile.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void unknownClassGivesNoClassObject();
     void classObjectRefusesAnOuterObject();
     void canUnloadWhileAPaneLives();
+    void cannotUnloadWhileAControlWindowRemains();
     void lockedClassObjectKeepsTheServer();
     void registrationWritesEveryRecord();
     void registerThenUnregisterLeavesNoRecord();
@@ -135,11 +137,38 @@ void tst_server::canUnloadWhileAPaneLives()
     QVERIFY(pane);
     QCOMPARE(ServerCanUnloadNow(module), S_FALSE);
     delete pane;
-    QCOMPARE(ServerCanUnloadNow(module), S_OK);
+    QTRY_COMPARE(ServerCanUnloadNow(module), S_OK);
 
     // The same through the bare class object, holding only the control's interface.
     ComPtr<IControl> ctl;
     QCOMPARE(CoCreateInstance(kPane, nullptr, IControl::iid, ctl.put()), S_OK);
+    QCOMPARE(ServerCanUnloadNow(module), S_FALSE);
+    ctl.reset();
+    QTRY_COMPARE(ServerCanUnloadNow(module), S_OK);
+}
+
+void tst_server::cannotUnloadWhileAControlWindowRemains()
+{
+    // A released control's window is destroyed later, from the event loop; until then the
+    // library's code still runs for it and the library must stay loaded.
+    QWidget window;
+    auto* pane = HostedControl::create(
+        QStringLiteral("cv_ocxcontrols.Pane"), &window, QRect(0, 0, 1350, 750), PropertyBag {});
+    QVERIFY(pane);
+    QPointer<QWidget> face = pane->control()->Window();
+    QVERIFY(face);
+    delete pane;
+    QVERIFY(face);
+    QCOMPARE(ServerCanUnloadNow(module), S_FALSE);
+    QTRY_VERIFY(!face);
+    QCOMPARE(ServerCanUnloadNow(module), S_OK);
+
+    // A window destroyed with its parent, before the control is released, is counted once.
+    ComPtr<IControl> ctl;
+    QCOMPARE(CoCreateInstance(kPane, nullptr, IControl::iid, ctl.put()), S_OK);
+    auto* parent = new QWidget;
+    QCOMPARE(ctl->Attach(parent), S_OK);
+    delete parent;
     QCOMPARE(ServerCanUnloadNow(module), S_FALSE);
     ctl.reset();
     QCOMPARE(ServerCanUnloadNow(module), S_OK);
