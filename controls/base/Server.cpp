@@ -55,9 +55,13 @@ namespace {
         }
         ~ControlObject() override
         {
-            if (widget)
-                widget->UserControl_Terminate();
+            if (UserControl* w = widget ? widget.data() : closed.data())
+                w->UserControl_Terminate();
             Close();
+            // The widget may be in one of its own handlers (a Click whose handler let the
+            // control go), so it goes when control returns to the event loop.
+            if (closed)
+                closed->deleteLater();
             --objects;
         }
 
@@ -155,11 +159,10 @@ namespace {
             if (widget) {
                 widget->setSink(nullptr);
                 widget->setSite(nullptr);
-                // The widget may be in one of its own handlers (a Click that closes the
-                // window), so it goes when control returns to the event loop.
                 widget->hide();
                 widget->setParent(nullptr);
-                widget->deleteLater();
+                // Kept for its terminate handler, which runs with the last reference.
+                closed = widget;
                 widget = nullptr;
             }
             site.reset();
@@ -210,6 +213,7 @@ namespace {
 
     private:
         QPointer<UserControl> widget;
+        QPointer<UserControl> closed;
         const TypeDesc* iface;
         const TypeDesc* events;
         ComPtr<IControlSite> site;
@@ -241,8 +245,7 @@ namespace {
             UserControl* w = createControl(clsid);
             if (!w)
                 return E_OUTOFMEMORY;
-            auto obj = ComPtr<IControl>::adopt(new ControlObject(w));
-            return obj->QueryInterface(iid, out);
+            return wrapControl(w)->QueryInterface(iid, out);
         }
         HRESULT LockServer(bool lock) override
         {
@@ -352,6 +355,11 @@ namespace {
         ok = ok && writeDefault(c.progId + QStringLiteral("\\CLSID"), c.clsid.toString());
         return ok;
     }
+}
+
+ComPtr<IControl> wrapControl(UserControl* widget)
+{
+    return ComPtr<IControl>::adopt(new ControlObject(widget));
 }
 
 HRESULT serverGetClassObject(const Guid& clsid, const Guid& iid, void** out)

@@ -8,6 +8,12 @@
 
 namespace cvocx {
 
+class UserControl;
+
+// The object a container holds around one control widget, which it takes over; the class
+// objects make every control through it.
+com::ComPtr<com::IControl> wrapControl(UserControl* widget);
+
 com::HRESULT serverGetClassObject(const com::Guid& clsid, const com::Guid& iid, void** out);
 // S_OK when no object and no lock is outstanding, else S_FALSE.
 com::HRESULT serverCanUnloadNow();

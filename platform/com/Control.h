@@ -63,7 +63,8 @@ struct IControl : IUnknown {
     virtual HRESULT GetMiscStatus(std::uint32_t* status) = 0;
     virtual HRESULT GetEventIDOfName(const QString& name, DISPID* id) = 0;
     virtual HRESULT OnAmbientPropertyChange(DISPID id) = 0;
-    // Destroys the window and drops the site and the sink.
+    // Takes the window out of its parent and drops the site and the sink; the window goes with
+    // the last Release, after the control's terminate handler.
     virtual HRESULT Close() = 0;
 
 protected:

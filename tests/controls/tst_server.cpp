@@ -1,7 +1,9 @@
 // The control library's server frame, loaded as the built module through the component layer:
 // class objects, live-object counting, registration records and the exported entry points.
 #include "ModuleUnderTest.h"
+#include "controls/base/Server.h"
 #include "controls/base/TypeLibrary.h"
+#include "controls/base/UserControl.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Host.h"
 #include "platform/registry/Registry.h"
@@ -47,6 +49,28 @@ QStringList classesRoot()
     return out;
 }
 
+// A control that records its lifecycle handlers.
+class Recorder : public cvocx::UserControl {
+public:
+    explicit Recorder(QStringList* log)
+        : UserControl(*cvocx::findClass(kPane))
+        , log(log)
+    {
+    }
+    void UserControl_Initialize() override { *log << "Initialize"; }
+    void UserControl_InitProperties() override { *log << "InitProperties"; }
+    void UserControl_Resize() override { *log << "Resize"; }
+    void UserControl_Show() override { *log << "Show"; }
+    void UserControl_Terminate() override { *log << "Terminate"; }
+    HRESULT invokeMember(DISPID, std::uint16_t, Arguments&, Variant*) override
+    {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+
+private:
+    QStringList* log;
+};
+
 QString hkcr(const QString& path, const QString& value = QString())
 {
     return reg::readString(reg::HKEY_CLASSES_ROOT, path, value).value_or(QStringLiteral("<none>"));
@@ -63,6 +87,7 @@ private slots:
     void canUnloadWhileAPaneLives();
     void cannotUnloadWhileAControlWindowRemains();
     void lockedClassObjectKeepsTheServer();
+    void closedControlTerminatesWithItsLastReference();
     void registrationWritesEveryRecord();
     void registerThenUnregisterLeavesNoRecord();
     void unregisterLeavesAForeignProgIdAlone();
@@ -185,6 +210,25 @@ void tst_server::lockedClassObjectKeepsTheServer()
     factory->LockServer(false);
     factory.reset();
     QCOMPARE(ServerCanUnloadNow(module), S_OK);
+}
+
+void tst_server::closedControlTerminatesWithItsLastReference()
+{
+    // As a container ends a control: Close, then the last Release.
+    QStringList log;
+    QPointer<QWidget> face = new Recorder(&log);
+    ComPtr<IControl> ctl = cvocx::wrapControl(static_cast<Recorder*>(face.data()));
+    QWidget window;
+    window.resize(90, 50);
+    QCOMPARE(ctl->InitNew(), S_OK);
+    QCOMPARE(ctl->Attach(&window), S_OK);
+    window.show();
+    QCOMPARE(ctl->Close(), S_OK);
+    QVERIFY(!ctl->Window());
+    QVERIFY(!log.contains(QStringLiteral("Terminate")));
+    ctl.reset();
+    QCOMPARE(log, QStringList({ "Initialize", "InitProperties", "Resize", "Show", "Terminate" }));
+    QTRY_VERIFY(!face);
 }
 
 void tst_server::registrationWritesEveryRecord()
