@@ -18,7 +18,7 @@ public:
     static constexpr com::DISPID DISPID_CLICK = 1;
 
     enum class Face { Normal, Hover, Pressed };
-    // The three 90 by 50 pictures: the built-in artwork, or a drawing in the same colours.
+    // The three 90 by 50 pictures, from the library's artwork.
     static QPixmap picture(Face face);
 
     explicit Pane(const ControlClass& cls);
