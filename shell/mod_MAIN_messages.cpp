@@ -11,7 +11,10 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPointer>
+#include <QTextLayout>
 #include <optional>
 
 namespace mod_MAIN {
@@ -42,6 +45,50 @@ namespace {
     }
 
     QPixmap pictureOf(const forms::Image* pic) { return pic ? pic->Picture() : QPixmap(); }
+
+    // The text as the message label can show it whole. A text that fits stays as it is; a longer
+    // one (words from very long file names) is broken into lines, inside a word that is wider
+    // than a line too, and its last line that fits ends in "…", so that no line is cut through.
+    QString fittedCaption(const QLabel* label, const QString& text)
+    {
+        const QRectF box = label->contentsRect();
+        const QFontMetricsF metrics(label->font());
+        const int flags = int(label->alignment()) | Qt::TextWordWrap;
+        const auto fits = [&](const QString& t) {
+            const QRectF needed = metrics.boundingRect(box, flags, t);
+            return needed.width() <= box.width() && needed.height() <= box.height();
+        };
+        if (fits(text))
+            return text;
+        QString flowing = text;
+        flowing.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(flowing, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        QList<int> starts;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            starts << line.textStart();
+            lines << flowing.mid(line.textStart(), line.textLength())
+                         .remove(QChar::LineSeparator)
+                         .trimmed();
+        }
+        layout.endLayout();
+        for (qsizetype n = lines.size(); n > 0; --n) {
+            QStringList shown = lines.mid(0, n);
+            if (n < lines.size())
+                shown.last() = metrics.elidedText(
+                    flowing.mid(starts[n - 1]).replace(QChar::LineSeparator, u' ').trimmed(),
+                    Qt::ElideRight, box.width());
+            const QString candidate = shown.join(u'\n');
+            if (fits(candidate))
+                return candidate;
+        }
+        return metrics.elidedText(text, Qt::ElideRight, box.width());
+    }
 
     // Ends a modal loop when its dialog is hidden (unloaded) or destroyed.
     class ModalWatch : public QObject {
@@ -112,7 +159,8 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
         if (!found.isNull())
             dialog->picMAIN->setPicture(found);
     }
-    dialog->lblWellDoneYouFound->setCaption(head + text);
+    dialog->lblWellDoneYouFound->setCaption(
+        fittedCaption(dialog->lblWellDoneYouFound, head + text));
     dialog->picMAIN->Tag = WordSoundTag(folder, word);
     execModal(dialog, main);
 }
@@ -128,7 +176,7 @@ void ShowLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head
         return;
     dialog->picMAIN->setPicture(pictureOf(pic1));
     dialog->picMAIN2->setPicture(pictureOf(pic2));
-    dialog->lblSorryYouFound->setCaption(head + text);
+    dialog->lblSorryYouFound->setCaption(fittedCaption(dialog->lblSorryYouFound, head + text));
     dialog->picMAIN->Tag = WordSoundTag(folder, word1);
     dialog->picMAIN2->Tag = WordSoundTag(folder, word2);
     execModal(dialog, main);

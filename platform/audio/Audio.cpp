@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <SDL.h>
 
@@ -196,10 +197,15 @@ std::shared_ptr<const Sound> decodeWave(const QByteArray& bytes)
 
 std::shared_ptr<const Sound> loadWaveFile(const QString& path)
 {
-    QFile file(forms::resolveNoCase(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    // A regular file only: opening a pipe blocks until something writes to it, and a device
+    // such as /dev/zero never ends.
+    const QFileInfo info(forms::resolveNoCase(path));
+    if (!info.isFile() || info.size() > kMaxFileBytes)
         return nullptr;
-    return decodeWave(file.readAll());
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    return decodeWave(file.read(kMaxFileBytes + 1));
 }
 
 bool deviceAvailable() { return mixer().open(); }

@@ -28,7 +28,8 @@ struct Sound {
 
 // Decodes a WAVE file by its content; nothing when the bytes are no WAVE that can be read.
 std::shared_ptr<const Sound> decodeWave(const QByteArray& bytes);
-// Reads and decodes a WAVE file; nothing when it is missing, too large or not a WAVE.
+// Reads and decodes a WAVE file; nothing when it is missing, no regular file, too large or not
+// a WAVE.
 std::shared_ptr<const Sound> loadWaveFile(const QString& path);
 
 // Opens the device on first use; false when there is none.

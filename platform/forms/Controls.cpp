@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -220,8 +221,13 @@ void FileListBox::Refresh()
     if (path.isEmpty())
         return;
     QDir dir(path);
-    files = dir.entryList(
+    const QStringList names = dir.entryList(
         pattern.split(u';', Qt::SkipEmptyParts), QDir::Files | QDir::Hidden, QDir::NoSort);
+    // Regular files only: the listing keeps a link to a pipe or a device, whose reading blocks
+    // or never ends.
+    for (const QString& name : names)
+        if (QFileInfo(dir.filePath(name)).isFile())
+            files.append(name);
     std::sort(files.begin(), files.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }

@@ -134,7 +134,8 @@ private:
     int interval = 0;
 };
 
-// A file list: the files of a folder that match a pattern, sorted by name without regard to case.
+// A file list: the regular files of a folder that match a pattern, sorted by name without regard
+// to case. A link counts as what it leads to, so links to pipes and devices are left out.
 class FileListBox : public QObject {
     Q_OBJECT
 public:

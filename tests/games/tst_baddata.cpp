@@ -1,0 +1,847 @@
+// The memory game's window on bad subject folders: missing and empty folders, files that are not
+// pictures or not waves, special files under picture and recording names, folders named like
+// files and odd file names. Each case opens the real page from the game menu, lets it deal,
+// turns cards by real clicks, clicks the pictures of the result messages (which speak the
+// recordings) and closes them from a timer, and ends with a page that still answers and goes
+// back to the game menu. A watchdog ends the run when a case hangs.
+#include "games/GameFrame.h"
+#include "games/frm_MEMORY.h"
+#include "platform/audio/Audio.h"
+#include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
+#include "shell/frm_MENUSUB.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/mod_MAIN.h"
+#include "shell/msg_LOSE.h"
+#include "shell/msg_WIN.h"
+#include "support/AudioEventLog.h"
+#include "support/TestProfile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// ---- the program under test ----
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
+frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
+frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// Ends the whole run when the main thread does not come back in time: a hang fails loudly
+// instead of waiting for CTest's timeout.
+class Watchdog {
+public:
+    Watchdog()
+        : thread([this] { run(); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    void arm(const QByteArray& what, std::chrono::seconds limit)
+    {
+        {
+            std::lock_guard lock(mutex);
+            label = what;
+            deadline = std::chrono::steady_clock::now() + limit;
+            armed = true;
+        }
+        wake.notify_all();
+    }
+    void disarm()
+    {
+        {
+            std::lock_guard lock(mutex);
+            armed = false;
+        }
+        wake.notify_all();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        while (!stop) {
+            if (!armed) {
+                wake.wait(lock, [this] { return armed || stop; });
+                continue;
+            }
+            const auto until = deadline;
+            if (!wake.wait_until(
+                    lock, until, [&] { return !armed || stop || deadline != until; })) {
+                std::fprintf(stderr, "FAIL! : tst_baddata: case \"%s\" hangs: no answer in time\n",
+                    label.constData());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool armed = false;
+    bool stop = false;
+    QByteArray label;
+    std::chrono::steady_clock::time_point deadline;
+    std::thread thread;
+};
+
+// Whether the label shows text whole: every line within its width, every line within its height.
+std::function<bool(const QString&)> fitsIn(const QLabel* label)
+{
+    const QRectF box = label->contentsRect();
+    const QFont font = label->font();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return [=](const QString& text) {
+        const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+}
+
+// What a result message showed.
+struct Shown {
+    QString kind; // "win" or "lose"
+    QString text;
+    bool picture1 = false; // picMAIN holds a picture
+    bool picture2 = false; // picMAIN2 holds a picture (lose only)
+    QString tag1, tag2;
+    std::function<bool(const QString&)> fits; // of the message's label
+};
+
+// A text too long for its label is shown as its beginning, broken into lines and ending in "…".
+bool shownShortened(const QString& shown, const QString& text)
+{
+    if (!shown.endsWith(QChar(0x2026)))
+        return false;
+    const auto squeezed
+        = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    return squeezed(text).startsWith(squeezed(shown.chopped(1)));
+}
+
+// With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
+void keepPicture(QWidget* message, int number)
+{
+    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QString name = QString::fromUtf8(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    message->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(number));
+}
+
+// Closes every result message as soon as it shows: notes what it shows, clicks its pictures
+// (which speak their words) and then its Close button, all by real clicks.
+class MessageCloser : public QObject {
+public:
+    MessageCloser()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (msg_WIN* w = forms::loaded<msg_WIN>(); w && w->isVisible()) {
+                keepPicture(w, int(shown.size()));
+                shown.append({ QStringLiteral("win"), w->lblWellDoneYouFound->Caption(),
+                    !w->picMAIN->Picture().isNull(), false, w->picMAIN->Tag, {},
+                    fitsIn(w->lblWellDoneYouFound) });
+                click(w->picMAIN);
+                click(w->cmdClosemsg_WIN);
+            }
+            if (msg_LOSE* l = forms::loaded<msg_LOSE>(); l && l->isVisible()) {
+                keepPicture(l, int(shown.size()));
+                shown.append({ QStringLiteral("lose"), l->lblSorryYouFound->Caption(),
+                    !l->picMAIN->Picture().isNull(), !l->picMAIN2->Picture().isNull(),
+                    l->picMAIN->Tag, l->picMAIN2->Tag, fitsIn(l->lblSorryYouFound) });
+                click(l->picMAIN);
+                click(l->picMAIN2);
+                click(l->cmdClose);
+            }
+        });
+        poll.start(10);
+    }
+    QList<Shown> shown;
+
+private:
+    QTimer poll;
+};
+
+// ---- the files of a case ----
+
+QByteArray pictureBytes(const QString& word, int hue)
+{
+    QImage image(300, 228, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(hue % 360, 120, 240));
+    QPainter p(&image);
+    p.drawText(image.rect(), Qt::AlignCenter, word);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray waveBytes()
+{
+    const int rate = 22050;
+    const int frames = rate / 25;
+    QByteArray data(frames * 2, '\0');
+    for (int i = 0; i < frames; ++i)
+        qToLittleEndian<qint16>(qint16((i / 25) % 2 ? 6000 : -6000), data.data() + 2 * i);
+    QByteArray wave;
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wave.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wave.append(b, 2);
+    };
+    wave.append("RIFF");
+    u32(36 + quint32(data.size()));
+    wave.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wave.append("data");
+    u32(quint32(data.size()));
+    wave.append(data);
+    return wave;
+}
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header claims a picture of width by height pixels.
+QByteArray pictureClaimingSize(quint32 width, quint32 height)
+{
+    QByteArray bytes = pictureBytes(QStringLiteral("x"), 0);
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height, 5 more bytes, CRC.
+    qToBigEndian(width, bytes.data() + 16);
+    qToBigEndian(height, bytes.data() + 20);
+    qToBigEndian(crc32(bytes.mid(12, 17)), bytes.data() + 29);
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A file whose name is given as raw bytes, which need not be valid UTF-8.
+bool writeRawName(const QString& folder, const QByteArray& name, const QByteArray& bytes)
+{
+    QDir().mkpath(folder);
+    std::ofstream out(
+        QFile::encodeName(folder).toStdString() + '/' + name.toStdString(), std::ios::binary);
+    out.write(bytes.constData(), bytes.size());
+    return bool(out);
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path), 0644) == 0; }
+
+bool makeLink(const QString& target, const QString& path)
+{
+    return ::symlink(QFile::encodeName(target), QFile::encodeName(path)) == 0;
+}
+
+// A word's picture and recording, as the data set has them.
+bool goodWord(const QString& folder, const QString& fileName, const QString& word, int hue)
+{
+    return writeFile(folder + u'/' + fileName, pictureBytes(word, hue))
+        && writeFile(folder + u'/' + word + QStringLiteral(".eda"), waveBytes());
+}
+
+const QStringList kWords { "cow", "duck", "goat", "hen", "horse", "pig", "sheep", "dog" };
+
+bool goodWords(const QString& folder)
+{
+    for (int i = 0; i < kWords.size(); ++i)
+        if (!goodWord(folder, kWords[i] + QStringLiteral(".edi"), kWords[i], i * 45))
+            return false;
+    return true;
+}
+
+// ---- the cases ----
+
+// Builds a case's files below the program folder; subjectFolder is program folder/files/subject.
+using Build = std::function<bool(const QString& programFolder, const QString& subjectFolder)>;
+
+// What the game can make of the folder: six words on the cards, or none.
+enum class Expect { NoWords, Pairs, PairsToTheEnd };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(Expect)
+
+class tst_baddata : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    Watchdog watchdog;
+
+private slots:
+    void initTestCase();
+    void badSubjectFolder_data();
+    void badSubjectFolder();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    void openGame(const QString& subject);
+    void playNoWords();
+    void playPairs(const QString& subject, bool toTheEnd);
+    void checkCardsShowTheirWords();
+    void checkStillAnswers();
+};
+
+void tst_baddata::initTestCase()
+{
+    reg::resetHive();
+    mod_MAIN::Main();
+    settle();
+    QVERIFY(mainWindow());
+}
+
+void tst_baddata::badSubjectFolder_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<Expect>("expect");
+
+    const QString farm = QStringLiteral("Farm Animals");
+
+    QTest::newRow("no files folder")
+        << farm << Build([](const QString&, const QString&) { return true; }) << Expect::NoWords;
+
+    QTest::newRow("no subject folder") << farm << Build([](const QString& root, const QString&) {
+        return goodWords(root + QStringLiteral("/files/birds"));
+    }) << Expect::NoWords;
+
+    QTest::newRow("empty subject folder")
+        << farm << Build([](const QString&, const QString& s) { return QDir().mkpath(s); })
+        << Expect::NoWords;
+
+    QTest::newRow("subject folder is a file")
+        << farm << Build([](const QString&, const QString& s) {
+               return writeFile(s, pictureBytes(QStringLiteral("cow"), 0));
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("six pictures only") << farm << Build([](const QString&, const QString& s) {
+        for (int i = 0; i < 6; ++i)
+            if (!goodWord(s, kWords[i] + QStringLiteral(".edi"), kWords[i], i * 45))
+                return false;
+        return true;
+    }) << Expect::NoWords;
+
+    QTest::newRow("folders named like pictures")
+        << farm << Build([](const QString&, const QString& s) {
+               for (int i = 0; i < 3; ++i)
+                   if (!goodWord(s, kWords[i] + QStringLiteral(".edi"), kWords[i], i * 45))
+                       return false;
+               for (const QString& w :
+                   QStringList { "ant", "bee", "cat", "elk", "fox", "gnu", "yak", "owl" })
+                   if (!QDir().mkpath(s + u'/' + w + QStringLiteral(".edi")))
+                       return false;
+               return true;
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("special files named like pictures")
+        << farm << Build([](const QString& root, const QString& s) {
+               QDir().mkpath(s);
+               const QString pipe = root + QStringLiteral("/pipe");
+               if (!makeFifo(pipe))
+                   return false;
+               for (const QString& w : QStringList { "ant", "bee", "cat", "elk" })
+                   if (!makeLink(pipe, s + u'/' + w + QStringLiteral(".edi")))
+                       return false;
+               for (const QString& w : QStringList { "fox", "gnu", "yak", "owl" })
+                   if (!makeLink(
+                           QStringLiteral("/dev/zero"), s + u'/' + w + QStringLiteral(".edi")))
+                       return false;
+               for (const QString& w : QStringList { "emu", "ram" })
+                   if (!makeFifo(s + u'/' + w + QStringLiteral(".edi")))
+                       return false;
+               return makeLink(s + QStringLiteral("/nowhere"), s + QStringLiteral("/bat.edi"));
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("pictures that are not pictures")
+        << farm << Build([](const QString&, const QString& s) {
+               const QByteArray png = pictureBytes(QStringLiteral("x"), 0);
+               const QList<QByteArray> contents { QByteArray(), QByteArray("not a picture\n"),
+                   png.left(60), png.left(8) + QByteArray(500, '\x7f'),
+                   QByteArray("\xFF\xD8\xFF\xE0") + QByteArray(300, '\0'),
+                   QByteArray("GIF89a") + QByteArray(20, '\xff'), pictureClaimingSize(60000, 60000),
+                   waveBytes() };
+               for (int i = 0; i < kWords.size(); ++i)
+                   if (!writeFile(s + u'/' + kWords[i] + QStringLiteral(".edi"), contents[i])
+                       || !writeFile(s + u'/' + kWords[i] + QStringLiteral(".eda"), waveBytes()))
+                       return false;
+               return true;
+           })
+        << Expect::PairsToTheEnd;
+
+    QTest::newRow("pictures nobody may read")
+        << farm << Build([](const QString&, const QString& s) {
+               if (!goodWords(s))
+                   return false;
+               for (int i = 0; i < kWords.size(); i += 2)
+                   if (::chmod(QFile::encodeName(s + u'/' + kWords[i] + QStringLiteral(".edi")), 0)
+                       != 0)
+                       return false;
+               return true;
+           })
+        << Expect::Pairs;
+
+    QTest::newRow("recordings that are not waves")
+        << farm << Build([](const QString&, const QString& s) {
+               if (!goodWords(s))
+                   return false;
+               const QByteArray wave = waveBytes();
+               QByteArray noChannels = wave;
+               qToLittleEndian<quint16>(0, noChannels.data() + 22);
+               QByteArray hugeData = wave;
+               qToLittleEndian<quint32>(0x7FFFFFF0u, hugeData.data() + 40);
+               const QList<QByteArray> contents { QByteArray(), QByteArray("not a wave\n"),
+                   QByteArray("RIFF\x10\0\0\0WAVE", 12), wave.left(30), noChannels, hugeData,
+                   QByteArray("ID3\x03\0\0\0\0\0\0", 10) + QByteArray(400, '\x55'),
+                   pictureBytes(QStringLiteral("x"), 0) };
+               for (int i = 0; i < kWords.size(); ++i) {
+                   const QString path = s + u'/' + kWords[i] + QStringLiteral(".eda");
+                   if (!QFile::remove(path) || !writeFile(path, contents[i]))
+                       return false;
+               }
+               return true;
+           })
+        << Expect::PairsToTheEnd;
+
+    QTest::newRow("folders named like recordings")
+        << farm << Build([](const QString&, const QString& s) {
+               if (!goodWords(s))
+                   return false;
+               for (const QString& w : kWords) {
+                   const QString path = s + u'/' + w + QStringLiteral(".eda");
+                   if (!QFile::remove(path) || !QDir().mkpath(path))
+                       return false;
+               }
+               return true;
+           })
+        << Expect::Pairs;
+
+    QTest::newRow("special files named like recordings")
+        << farm << Build([](const QString& root, const QString& s) {
+               if (!goodWords(s))
+                   return false;
+               const QString pipe = root + QStringLiteral("/pipe");
+               if (!makeFifo(pipe))
+                   return false;
+               for (int i = 0; i < kWords.size(); ++i) {
+                   const QString path = s + u'/' + kWords[i] + QStringLiteral(".eda");
+                   if (!QFile::remove(path))
+                       return false;
+                   const bool made = i % 4 == 0 ? makeFifo(path)
+                       : i % 4 == 1             ? makeLink(pipe, path)
+                       : i % 4 == 2             ? makeLink(QStringLiteral("/dev/zero"), path)
+                                                : makeLink(s + QStringLiteral("/nowhere"), path);
+                   if (!made)
+                       return false;
+               }
+               return true;
+           })
+        << Expect::Pairs;
+
+    QTest::newRow("odd file names") << farm << Build([](const QString&, const QString& s) {
+        const QStringList names { "01 ice.cream.edi", "red  apple.edi",
+            QString::fromUtf8("čáp.edi"), QString::fromUtf8("鸡.edi"),
+            QString::fromUtf8("🐄 moo.edi"), "x.edi", "Cow.EDI", "back\\slash.edi", "new\nline.edi",
+            "<b>bold<b> & co.edi" };
+        for (int i = 0; i < names.size(); ++i) {
+            const QString word
+                = names[i].left(names[i].size() - 4).mid(names[i].at(2) == u' ' ? 3 : 0);
+            if (!goodWord(s, names[i], word, i * 35))
+                return false;
+        }
+        // Names that hold no word, and files that are not pictures by their name.
+        for (const QString& name : QStringList { ".edi", "01 .edi", " type_us.edi", "   .edi",
+                 "cow", "cow.edi.bak", "cow.png", "edi" })
+            if (!writeFile(s + u'/' + name, pictureBytes(QStringLiteral("?"), 0)))
+                return false;
+        return true;
+    }) << Expect::PairsToTheEnd;
+
+    // 247 bytes with the prefix and the extension: near the file system's limit of 255.
+    QTest::newRow("very long names") << farm << Build([](const QString&, const QString& s) {
+        for (int i = 0; i < 8; ++i) {
+            QString word = QStringLiteral("very long words ").repeated(15);
+            word.replace(0, 1, QChar(u'a' + i));
+            if (!goodWord(
+                    s, QStringLiteral("0%1 ").arg(i) + word + QStringLiteral(".edi"), word, i * 45))
+                return false;
+        }
+        return true;
+    }) << Expect::Pairs;
+
+    QTest::newRow("very long names without blanks")
+        << farm << Build([](const QString&, const QString& s) {
+               for (int i = 0; i < 8; ++i) {
+                   const QString word(240, QChar(u'a' + i));
+                   if (!goodWord(s, QStringLiteral("0%1 ").arg(i) + word + QStringLiteral(".edi"),
+                           word, i * 45))
+                       return false;
+               }
+               return true;
+           })
+        << Expect::Pairs;
+
+    QTest::newRow("names that give too few words")
+        << farm << Build([](const QString&, const QString& s) {
+               for (const QString& name : QStringList { ".edi", "01 .edi", "02 .edi",
+                        " type_us.edi", "cow.edi", "01 cow.edi", "02 cow.edi", "cow type_us.edi",
+                        "duck type_uk.edi", "goat type_uk.edi", "hen.edi", "hen type_uk.edi" })
+                   if (!writeFile(s + u'/' + name, pictureBytes(name, 20)))
+                       return false;
+               return true;
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("names of the other variant only")
+        << farm << Build([](const QString&, const QString& s) {
+               for (int i = 0; i < kWords.size(); ++i)
+                   if (!goodWord(s, kWords[i] + QStringLiteral(" type_uk.edi"), kWords[i], i * 45))
+                       return false;
+               return true;
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("names that are not UTF-8")
+        << farm << Build([](const QString&, const QString& s) {
+               for (int i = 0; i < 8; ++i)
+                   if (!writeRawName(s, QByteArray("caf\xe9 ") + QByteArray::number(i) + ".edi",
+                           pictureBytes(QStringLiteral("?"), i * 45)))
+                       return false;
+               return true;
+           })
+        << Expect::NoWords;
+
+    QTest::newRow("a very full folder") << farm << Build([](const QString&, const QString& s) {
+        const QByteArray png = pictureBytes(QStringLiteral("many"), 200);
+        for (int i = 0; i < 1500; ++i)
+            if (!writeFile(s + QStringLiteral("/word%1.edi").arg(i), png))
+                return false;
+        return true;
+    }) << Expect::Pairs;
+
+    QTest::newRow("subject written in another case, not ASCII") << QString::fromUtf8(
+        "Čísla & Tečky.v2") << Build([](const QString& root, const QString&) {
+        return goodWords(root + QString::fromUtf8("/files/čÍSLA & tečky.V2"));
+    }) << Expect::Pairs;
+}
+
+void tst_baddata::badSubjectFolder()
+{
+    QFETCH(QString, subject);
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // QTemporaryDir cannot remove names that are not UTF-8; the file system's own call can.
+    struct RemoveAll {
+        std::string path;
+        ~RemoveAll()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removeAll { QFile::encodeName(root.path()).toStdString() };
+    QVERIFY(build(root.path(), root.path() + QStringLiteral("/files/") + subject));
+    forms::setProgramFolderForTests(root.path());
+    mod_MAIN::strLANGUAGE = QStringLiteral("AMERICAN");
+
+    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
+    EventLog sounds;
+    openGame(subject);
+    if (QTest::currentTestFailed())
+        return;
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playPairs(subject, expect == Expect::PairsToTheEnd);
+    if (QTest::currentTestFailed())
+        return;
+    checkStillAnswers();
+    watchdog.disarm();
+
+    // A recording that is heard is a wave of the subject folder; nothing else ever plays.
+    for (const audio::Event& e : sounds.take()) {
+        if (e.type != audio::Event::Started || !e.name.endsWith(QStringLiteral(".eda")))
+            continue;
+        QFile played(e.name);
+        QVERIFY2(QFileInfo(e.name).isFile() && played.open(QIODevice::ReadOnly)
+                && played.read(12).mid(8, 4) == "WAVE",
+            qPrintable(e.name));
+    }
+}
+
+void tst_baddata::openGame(const QString& subject)
+{
+    mod_MAIN::strSUBJECT = subject;
+    click(mainWindow()->btnMENU);
+    settle();
+    QVERIFY(menu());
+    QCOMPARE(menu()->lblTITLE->Caption(), subject);
+    click(menu()->lblSubject[2]);
+    settle();
+    QVERIFY(game());
+    QCOMPARE(mainWindow()->activePage(), game());
+    QCOMPARE(game()->lblAnimalsfrm_MEMORY->Caption(), subject);
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+    // The list holds regular files only, under names that open them.
+    for (const QString& name : game()->flbPICTURES.Files()) {
+        const QFileInfo file(game()->flbPICTURES.Path() + u'/' + name);
+        QVERIFY2(file.isFile(), qPrintable(name));
+        QVERIFY2(!name.contains(QChar::ReplacementCharacter), qPrintable(name));
+    }
+    // The deal puts twelve cards face down on the table.
+    QTRY_VERIFY_WITH_TIMEOUT(game()->picCARD[11]->isVisible(), 5000);
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(game()->picCARD[std::size_t(i)]->isVisible());
+        QVERIFY(game()->picCARD[std::size_t(i)]->isEnabled());
+        QVERIFY(!game()->imgMATCH[std::size_t(i)]->isVisible());
+    }
+}
+
+void tst_baddata::playNoWords()
+{
+    QPointer<frm_MEMORY> page = game();
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(page->rules().card(i).word.isEmpty());
+        QVERIFY(page->imgMATCH[std::size_t(i)]->Picture().isNull());
+    }
+    MessageCloser closer;
+    // Two cards turn but show nothing and are never judged; the third turns all face down.
+    click(page->picCARD[7]);
+    click(page->picCARD[1]);
+    QVERIFY(page);
+    QVERIFY(!page->picCARD[7]->isEnabled());
+    QVERIFY(!page->picCARD[1]->isEnabled());
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+    click(page->picCARD[9]);
+    QVERIFY(page);
+    QCOMPARE(page->rules().lngCARDSOPEN, 0L);
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(page->picCARD[std::size_t(i)]->isVisible());
+        QVERIFY(page->picCARD[std::size_t(i)]->isEnabled());
+        QVERIFY(!page->imgMATCH[std::size_t(i)]->isVisible());
+    }
+    settle();
+    QCOMPARE(closer.shown.size(), 0);
+}
+
+void tst_baddata::checkCardsShowTheirWords()
+{
+    // A card shows the picture of a file of its own word, or none when no such file could be
+    // read; never the picture of another word.
+    const forms::FileListBox& list = game()->flbPICTURES;
+    for (int i = 0; i < 12; ++i) {
+        const games::MemoryGame::Card& card = game()->rules().card(i);
+        QVERIFY(!card.word.isEmpty());
+        QCOMPARE(game()->imgMATCH[std::size_t(i)]->Tag, card.word);
+        bool readable = false, unreadable = false;
+        for (const QString& name : list.Files()) {
+            const QString base = name.left(name.size() - 4);
+            if (games::DropOrderPrefix(games::StripVariantTags(base)) != card.word)
+                continue;
+            const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+            readable = readable || reads;
+            unreadable = unreadable || !reads;
+        }
+        if (card.picture.isNull())
+            QVERIFY2(unreadable, qPrintable(card.word));
+        else
+            QVERIFY2(readable, qPrintable(card.word));
+    }
+}
+
+void tst_baddata::playPairs(const QString& subject, bool toTheEnd)
+{
+    QPointer<frm_MEMORY> page = game();
+    QMap<QString, QList<int>> cardsOf;
+    for (int i = 0; i < 12; ++i)
+        cardsOf[page->rules().card(i).word] << i;
+    QCOMPARE(cardsOf.size(), 6);
+    for (const QList<int>& pair : cardsOf) {
+        QCOMPARE(pair.size(), 2);
+        QCOMPARE(page->rules().card(pair[0]).picture.cacheKey(),
+            page->rules().card(pair[1]).picture.cacheKey());
+    }
+    checkCardsShowTheirWords();
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList words = cardsOf.keys();
+    MessageCloser closer;
+    // A wrong pair: the lower card's word comes first in the message.
+    const int a = cardsOf[words[0]][0], b = cardsOf[words[1]][0];
+    click(page->picCARD[std::size_t(b)]);
+    click(page->picCARD[std::size_t(a)]);
+    QVERIFY(page);
+    const QString first = page->rules().card(std::min(a, b)).word;
+    const QString second = page->rules().card(std::max(a, b)).word;
+    QList<Shown> expected { { QStringLiteral("lose"),
+        QStringLiteral("Sorry, ") + first + QStringLiteral(" and ") + second
+            + QStringLiteral(" do not match."),
+        !page->rules().card(std::min(a, b)).picture.isNull(),
+        !page->rules().card(std::max(a, b)).picture.isNull(),
+        forms::appPath(
+            QStringLiteral("\\files\\") + subject + u'\\' + first + QStringLiteral(".eda")),
+        forms::appPath(
+            QStringLiteral("\\files\\") + subject + u'\\' + second + QStringLiteral(".eda")),
+        {} } };
+    QVERIFY(!page->imgMATCH[std::size_t(a)]->isVisible());
+    QVERIFY(page->picCARD[std::size_t(a)]->isEnabled());
+
+    for (const QString& w : toTheEnd ? words : words.mid(0, 1)) {
+        click(page->picCARD[std::size_t(cardsOf[w][0])]);
+        click(page->picCARD[std::size_t(cardsOf[w][1])]);
+        QVERIFY(page);
+        expected.append({ QStringLiteral("win"),
+            QStringLiteral("Well done! The word is ") + w + u'.', true, false,
+            forms::appPath(
+                QStringLiteral("\\files\\") + subject + u'\\' + w + QStringLiteral(".eda")),
+            {}, {} });
+    }
+    if (toTheEnd) {
+        expected.append({ QStringLiteral("win"),
+            QStringLiteral("Congratulations! You have won 13 points."), true, false,
+            forms::appPath(QStringLiteral("\\files\\") + subject + u'\\' + words.last()
+                + QStringLiteral(".eda")),
+            {}, {} });
+        // A new game at once, dealt again.
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
+        for (forms::Image* match : page->imgMATCH)
+            QVERIFY(!match->isVisible());
+    } else {
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("18/20"));
+        QCOMPARE(page->rules().lngPAIRS, 1L);
+    }
+
+    QCOMPARE(closer.shown.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const Shown& got = closer.shown[k];
+        const Shown& want = expected[k];
+        QCOMPARE(got.kind, want.kind);
+        // Shown whole, and as it is unless it is too long for its label.
+        QVERIFY2(got.fits(got.text), qPrintable(got.text));
+        if (got.fits(want.text))
+            QCOMPARE(got.text, want.text);
+        else
+            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
+        QCOMPARE(got.picture1, want.picture1);
+        QCOMPARE(got.picture2, want.picture2);
+        QCOMPARE(got.tag1, want.tag1);
+        QCOMPARE(got.tag2, want.tag2);
+    }
+}
+
+void tst_baddata::checkStillAnswers()
+{
+    QPointer<frm_MEMORY> page = game();
+    QVERIFY(page);
+    QCOMPARE(mainWindow()->activePage(), page.data());
+    QVERIFY(!page->inputBlocked());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!forms::loaded<msg_WIN>());
+    QVERIFY(!forms::loaded<msg_LOSE>());
+    // The event loop still turns, and the close image still leads back to the game menu.
+    bool ticked = false;
+    QTimer::singleShot(0, this, [&] { ticked = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(ticked, 2000);
+    click(page->imgCLOSE);
+    settle();
+    QVERIFY(page.isNull());
+    QCOMPARE(mainWindow()->activePage(), menu());
+}
+
+void tst_baddata::cleanup()
+{
+    // A failed case leaves no message or game behind for the next one.
+    if (msg_WIN* w = forms::loaded<msg_WIN>())
+        w->cmdClosemsg_WIN->click();
+    if (msg_LOSE* l = forms::loaded<msg_LOSE>())
+        l->cmdClose->click();
+    settle();
+    if (frm_MEMORY* g = game())
+        g->imgCLOSE_Click();
+    settle();
+    watchdog.disarm();
+    forms::setProgramFolderForTests(QString());
+}
+
+void tst_baddata::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+}
+
+QTEST_MAIN(tst_baddata)
+#include "tst_baddata.moc"
