@@ -16,6 +16,7 @@
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
 #include "support/TestProfile.h"
+#include "support/TestWave.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -218,39 +219,7 @@ QByteArray pictureBytes(const QString& word, int hue)
     return bytes;
 }
 
-QByteArray waveBytes()
-{
-    const int rate = 22050;
-    const int frames = rate / 25;
-    QByteArray data(frames * 2, '\0');
-    for (int i = 0; i < frames; ++i)
-        qToLittleEndian<qint16>(qint16((i / 25) % 2 ? 6000 : -6000), data.data() + 2 * i);
-    QByteArray wave;
-    auto u32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wave.append(b, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wave.append(b, 2);
-    };
-    wave.append("RIFF");
-    u32(36 + quint32(data.size()));
-    wave.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wave.append("data");
-    u32(quint32(data.size()));
-    wave.append(data);
-    return wave;
-}
+QByteArray waveBytes() { return testwave::square(0.04, 22050, 1, 16, 0.18); }
 
 quint32 crc32(const QByteArray& bytes)
 {

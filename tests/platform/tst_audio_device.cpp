@@ -2,8 +2,8 @@
 // recording device's commands, and a machine without sound.
 #include "platform/audio/Audio.h"
 #include "platform/audio/MultimediaControl.h"
-#include "platform/tst_audio_wave.h"
 #include "support/AudioEventLog.h"
+#include "support/TestWave.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "platform/audio/Audio.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Paths.h"
-#include "platform/tst_audio_wave.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/pge_STORE.h"
 #include "support/AudioEventLog.h"
+#include "support/TestWave.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
-
 
 namespace {
 

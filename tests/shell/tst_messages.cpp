@@ -13,6 +13,7 @@
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
 #include "support/TestProfile.h"
+#include "support/TestWave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <functional>
 
@@ -75,39 +75,7 @@ QPixmap solidPicture(const QColor& color, const QString& caption = {})
 QColor colorNamed(const QString& name) { return QColor::fromString(name); }
 
 // A short PCM WAVE file, enough for the recording device to open and play.
-QByteArray shortWave()
-{
-    const int rate = 22050;
-    const int frames = rate / 20;
-    QByteArray data(frames * 2, '\0');
-    for (int i = 0; i < frames; ++i)
-        qToLittleEndian<qint16>(qint16((i / 25) % 2 ? 8000 : -8000), data.data() + 2 * i);
-    QByteArray wave;
-    auto u32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wave.append(b, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wave.append(b, 2);
-    };
-    wave.append("RIFF");
-    u32(36 + quint32(data.size()));
-    wave.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wave.append("data");
-    u32(quint32(data.size()));
-    wave.append(data);
-    return wave;
-}
+QByteArray shortWave() { return testwave::square(0.05, 22050, 1, 16, 0.25); }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
