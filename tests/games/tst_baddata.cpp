@@ -15,6 +15,7 @@
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
+#include "support/PageEvents.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -48,19 +49,9 @@ namespace {
 
 // ---- the program under test ----
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
 frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
 frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // Ends the whole run when the main thread does not come back in time: a hang fails loudly
 // instead of waiting for CTest's timeout.

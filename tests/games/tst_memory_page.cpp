@@ -11,6 +11,7 @@
 #include "shell/mod_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
+#include "support/PageEvents.h"
 #include "support/TestProfile.h"
 
 #include <QDir>
@@ -22,19 +23,9 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
 frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
 frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
-
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // Closes every result message as soon as it shows, noting its text.
 class MessageCloser : public QObject {

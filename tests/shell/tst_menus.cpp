@@ -7,6 +7,7 @@
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
+#include "support/PageEvents.h"
 #include "support/TestProfile.h"
 
 #include <QtTest>
@@ -33,14 +34,6 @@ void openTestGame(int index, const QString& subject)
 {
     events << QString("open %1").arg(index);
     shell::openGamePage<TestGame>(subject);
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 frm_MENUHOME* home() { return forms::loaded<frm_MENUHOME>(); }
