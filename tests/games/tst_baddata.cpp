@@ -553,8 +553,22 @@ void tst_baddata::badSubjectFolder_data()
     }) << Expect::Pairs;
 }
 
+// CTest plays the table in several shards at once (BADDATA_SHARD=k/n): each case waits on real
+// sound, and one process playing them all would hold up the suite.
+bool inThisShard()
+{
+    static int row = -1;
+    ++row;
+    const QStringList shard = qEnvironmentVariable("BADDATA_SHARD").split(u'/');
+    if (shard.size() != 2 || shard[1].toInt() < 2)
+        return true;
+    return row % shard[1].toInt() == shard[0].toInt();
+}
+
 void tst_baddata::badSubjectFolder()
 {
+    if (!inThisShard())
+        QSKIP("another shard plays this case");
     QFETCH(QString, subject);
     QFETCH(Build, build);
     QFETCH(Expect, expect);
