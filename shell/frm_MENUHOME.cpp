@@ -6,6 +6,7 @@
 #include "shell/clsm_REG.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
+#include "shell/mod_FONTS.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
@@ -76,8 +77,8 @@ frm_MENUHOME::frm_MENUHOME()
     connect(imgsubjects, &forms::Image::MouseMove, this, [this] { clearPointedSubject(); });
 
     const QFont nameFont = forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75);
-    // The stand-in for "Impact" is the bold cut of a condensed face.
-    const QFont scoreFont = forms::makeFont(QStringLiteral("Impact"), 9.75, true);
+    QFont scoreFont = forms::makeFont(QString(), 9.75);
+    mod_FONTS::SetFace(scoreFont, QStringLiteral("Impact"));
     for (int i = 0; i < kSubjects; ++i) {
         const QPoint cell = gridCell(i);
         const int left = kColumnLeft[std::size_t(cell.y() - 1)];
