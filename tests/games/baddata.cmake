@@ -1,10 +1,16 @@
-# The broken-folder table is played in four shards at once; each shard is its own CTest entry.
+# Every game plays the table of hostile folders (BadFolders.h) through its page in
+# tests/games/tst_baddata_<game>.cpp. Each table is played in four shards at once, each shard its
+# own CTest entry: the cases wait on real sound.
 set(shards 4)
-get_test_property(tst_baddata ENVIRONMENT baddata_env)
-set_tests_properties(tst_baddata PROPERTIES ENVIRONMENT "${baddata_env};BADDATA_SHARD=0/${shards}")
 math(EXPR last "${shards} - 1")
-foreach(k RANGE 1 ${last})
-  add_test(NAME tst_baddata_${k} COMMAND tst_baddata)
-  set_tests_properties(tst_baddata_${k} PROPERTIES ENVIRONMENT
-    "${baddata_env};BADDATA_SHARD=${k}/${shards}")
+file(GLOB baddata_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tst_baddata_*.cpp)
+foreach(source ${baddata_sources})
+  get_filename_component(name ${source} NAME_WE)
+  get_test_property(${name} ENVIRONMENT baddata_env)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${baddata_env};BADDATA_SHARD=0/${shards}")
+  foreach(k RANGE 1 ${last})
+    add_test(NAME ${name}_${k} COMMAND ${name})
+    set_tests_properties(${name}_${k} PROPERTIES ENVIRONMENT
+      "${baddata_env};BADDATA_SHARD=${k}/${shards}")
+  endforeach()
 endforeach()

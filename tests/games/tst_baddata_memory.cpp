@@ -1,0 +1,272 @@
+// The memory game's window on the table of hostile subject folders (BadFolders.h). Each case
+// opens the real page from the game menu, lets it deal, turns cards by real clicks, clicks the
+// pictures of the result messages (which speak the recordings) and closes them, and ends with a
+// page that still answers and goes back to the game menu. A watchdog ends the run when a case
+// hangs.
+#include "BadFolders.h"
+#include "games/GameFrame.h"
+#include "games/frm_MEMORY.h"
+#include "platform/registry/Registry.h"
+#include "support/AudioEventLog.h"
+#include "support/TestProfile.h"
+
+#include <QImageReader>
+
+using namespace badfolders;
+
+namespace {
+
+frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
+
+// What the game can make of the folder: six words on the cards, or none.
+enum class Expect { NoWords, Pairs, PairsToTheEnd };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expect)
+
+class tst_baddata_memory : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    Watchdog watchdog;
+
+private slots:
+    void initTestCase();
+    void badSubjectFolder_data();
+    void badSubjectFolder();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    void openGame(const QString& subject);
+    void playNoWords();
+    void playPairs(const QString& subject, bool toTheEnd);
+    void checkCardsShowTheirWords();
+};
+
+void tst_baddata_memory::initTestCase()
+{
+    reg::resetHive();
+    mod_MAIN::Main();
+    settle();
+    QVERIFY(mainWindow());
+}
+
+void tst_baddata_memory::badSubjectFolder_data()
+{
+    addRows<Expect>({
+        { "no files folder", Expect::NoWords },
+        { "no subject folder", Expect::NoWords },
+        { "empty subject folder", Expect::NoWords },
+        { "subject folder is a file", Expect::NoWords },
+        { "six pictures only", Expect::NoWords },
+        { "folders named like pictures", Expect::NoWords },
+        { "special files named like pictures", Expect::NoWords },
+        { "pictures that are not pictures", Expect::PairsToTheEnd },
+        { "pictures nobody may read", Expect::Pairs },
+        { "recordings that are not waves", Expect::PairsToTheEnd },
+        { "folders named like recordings", Expect::Pairs },
+        { "special files named like recordings", Expect::Pairs },
+        { "odd file names", Expect::PairsToTheEnd },
+        { "very long names", Expect::Pairs },
+        { "very long names without blanks", Expect::Pairs },
+        { "names that give too few words", Expect::NoWords },
+        { "names of the other variant only", Expect::NoWords },
+        { "names that are not UTF-8", Expect::NoWords },
+        { "a very full folder", Expect::Pairs },
+        { "subject written in another case, not ASCII", Expect::Pairs },
+    });
+}
+
+void tst_baddata_memory::badSubjectFolder()
+{
+    if (!inThisShard())
+        QSKIP("another shard plays this case");
+    QFETCH(QString, subject);
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+
+    CaseFolder folder(subject, build);
+    QVERIFY(folder.isBuilt());
+
+    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
+    EventLog sounds;
+    openGame(subject);
+    if (QTest::currentTestFailed())
+        return;
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playPairs(subject, expect == Expect::PairsToTheEnd);
+    if (QTest::currentTestFailed())
+        return;
+    checkStillAnswers(game());
+    watchdog.disarm();
+
+    checkRecordingsPlayed(sounds.take());
+}
+
+void tst_baddata_memory::openGame(const QString& subject)
+{
+    QVERIFY(openFromMenu<frm_MEMORY>(3, subject));
+    QCOMPARE(game()->lblAnimalsfrm_MEMORY->Caption(), subject);
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+    checkListing(game());
+    // The deal puts twelve cards face down on the table.
+    QTRY_VERIFY_WITH_TIMEOUT(game()->picCARD[11]->isVisible(), 5000);
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(game()->picCARD[std::size_t(i)]->isVisible());
+        QVERIFY(game()->picCARD[std::size_t(i)]->isEnabled());
+        QVERIFY(!game()->imgMATCH[std::size_t(i)]->isVisible());
+    }
+}
+
+void tst_baddata_memory::playNoWords()
+{
+    QPointer<frm_MEMORY> page = game();
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(page->rules().card(i).word.isEmpty());
+        QVERIFY(page->imgMATCH[std::size_t(i)]->Picture().isNull());
+    }
+    MessageCloser closer;
+    // Two cards turn but show nothing and are never judged; the third turns all face down.
+    click(page->picCARD[7]);
+    click(page->picCARD[1]);
+    QVERIFY(page);
+    QVERIFY(!page->picCARD[7]->isEnabled());
+    QVERIFY(!page->picCARD[1]->isEnabled());
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+    click(page->picCARD[9]);
+    QVERIFY(page);
+    QCOMPARE(page->rules().lngCARDSOPEN, 0L);
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(page->picCARD[std::size_t(i)]->isVisible());
+        QVERIFY(page->picCARD[std::size_t(i)]->isEnabled());
+        QVERIFY(!page->imgMATCH[std::size_t(i)]->isVisible());
+    }
+    settle();
+    QCOMPARE(closer.shown.size(), 0);
+}
+
+void tst_baddata_memory::checkCardsShowTheirWords()
+{
+    // A card shows the picture of a file of its own word, or none when no such file could be
+    // read; never the picture of another word.
+    const forms::FileListBox& list = game()->flbPICTURES;
+    for (int i = 0; i < 12; ++i) {
+        const games::MemoryGame::Card& card = game()->rules().card(i);
+        QVERIFY(!card.word.isEmpty());
+        QCOMPARE(game()->imgMATCH[std::size_t(i)]->Tag, card.word);
+        bool readable = false, unreadable = false;
+        for (const QString& name : list.Files()) {
+            const QString base = name.left(name.size() - 4);
+            if (games::DropOrderPrefix(games::StripVariantTags(base)) != card.word)
+                continue;
+            const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+            readable = readable || reads;
+            unreadable = unreadable || !reads;
+        }
+        if (card.picture.isNull())
+            QVERIFY2(unreadable, qPrintable(card.word));
+        else
+            QVERIFY2(readable, qPrintable(card.word));
+    }
+}
+
+void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
+{
+    QPointer<frm_MEMORY> page = game();
+    QMap<QString, QList<int>> cardsOf;
+    for (int i = 0; i < 12; ++i)
+        cardsOf[page->rules().card(i).word] << i;
+    QCOMPARE(cardsOf.size(), 6);
+    for (const QList<int>& pair : cardsOf) {
+        QCOMPARE(pair.size(), 2);
+        QCOMPARE(page->rules().card(pair[0]).picture.cacheKey(),
+            page->rules().card(pair[1]).picture.cacheKey());
+    }
+    checkCardsShowTheirWords();
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList words = cardsOf.keys();
+    MessageCloser closer;
+    // A wrong pair: the lower card's word comes first in the message.
+    const int a = cardsOf[words[0]][0], b = cardsOf[words[1]][0];
+    click(page->picCARD[std::size_t(b)]);
+    click(page->picCARD[std::size_t(a)]);
+    QVERIFY(page);
+    const QString first = page->rules().card(std::min(a, b)).word;
+    const QString second = page->rules().card(std::max(a, b)).word;
+    QList<Shown> expected { { QStringLiteral("lose"),
+        QStringLiteral("Sorry, ") + first + QStringLiteral(" and ") + second
+            + QStringLiteral(" do not match."),
+        !page->rules().card(std::min(a, b)).picture.isNull(),
+        !page->rules().card(std::max(a, b)).picture.isNull(),
+        forms::appPath(
+            QStringLiteral("\\files\\") + subject + u'\\' + first + QStringLiteral(".eda")),
+        forms::appPath(
+            QStringLiteral("\\files\\") + subject + u'\\' + second + QStringLiteral(".eda")),
+        {} } };
+    QVERIFY(!page->imgMATCH[std::size_t(a)]->isVisible());
+    QVERIFY(page->picCARD[std::size_t(a)]->isEnabled());
+
+    for (const QString& w : toTheEnd ? words : words.mid(0, 1)) {
+        click(page->picCARD[std::size_t(cardsOf[w][0])]);
+        click(page->picCARD[std::size_t(cardsOf[w][1])]);
+        QVERIFY(page);
+        expected.append({ QStringLiteral("win"),
+            QStringLiteral("Well done! The word is ") + w + u'.', true, false,
+            forms::appPath(
+                QStringLiteral("\\files\\") + subject + u'\\' + w + QStringLiteral(".eda")),
+            {}, {} });
+    }
+    if (toTheEnd) {
+        expected.append({ QStringLiteral("win"),
+            QStringLiteral("Congratulations! You have won 13 points."), true, false,
+            forms::appPath(QStringLiteral("\\files\\") + subject + u'\\' + words.last()
+                + QStringLiteral(".eda")),
+            {}, {} });
+        // A new game at once, dealt again.
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
+        for (forms::Image* match : page->imgMATCH)
+            QVERIFY(!match->isVisible());
+    } else {
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("18/20"));
+        QCOMPARE(page->rules().lngPAIRS, 1L);
+    }
+
+    QCOMPARE(closer.shown.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const Shown& got = closer.shown[k];
+        const Shown& want = expected[k];
+        QCOMPARE(got.kind, want.kind);
+        // Shown whole, and as it is unless it is too long for its label.
+        QVERIFY2(got.fits(got.text), qPrintable(got.text));
+        if (got.fits(want.text))
+            QCOMPARE(got.text, want.text);
+        else
+            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
+        QCOMPARE(got.picture1, want.picture1);
+        QCOMPARE(got.picture2, want.picture2);
+        QCOMPARE(got.tag1, want.tag1);
+        QCOMPARE(got.tag2, want.tag2);
+    }
+}
+
+void tst_baddata_memory::cleanup()
+{
+    closeLeftovers(game());
+    watchdog.disarm();
+}
+
+void tst_baddata_memory::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+}
+
+QTEST_MAIN(tst_baddata_memory)
+#include "tst_baddata_memory.moc"
