@@ -141,9 +141,9 @@ void frm_MENUHOME::Form_Activate()
     for (int i = 0; i < kSubjects; ++i) {
         const QString subject = imgSUBJECT[std::size_t(i)]->toolTip();
         forms::Label* score = lblSCORE[std::size_t(i)];
-        score->setCaption(cls_REG ? cls_REG->RegLoad(HKCU, DetailsKey(),
-                              QStringLiteral("SCORE-HIGH - ") + subject, QString())
-                                  : QString());
+        score->setCaption(cls_REG
+                ? cls_REG->RegLoad(HKCU, DetailsKey(), HighScoreValueName(subject), QString())
+                : QString());
         score->setToolTip(QStringLiteral(" Your high score for ") + subject + QStringLiteral(" is ")
             + basic::NumberText(basic::Val(score->Caption())) + QStringLiteral(" points."));
     }

@@ -65,8 +65,7 @@ void frm_MENUSUB::Form_Activate()
     main->lablSCORE->setVisible(true);
     main->SECTIONCLICK(strSUBJECT);
     main->lablSCOREHIGH->Tag = cls_REG
-        ? cls_REG->RegLoad(
-            HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"))
+        ? cls_REG->RegLoad(HKCU, DetailsKey(), HighScoreValueName(strSUBJECT), QStringLiteral("0"))
         : QStringLiteral("0");
     main->lablSCOREHIGH->setCaption(
         QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));

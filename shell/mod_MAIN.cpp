@@ -34,8 +34,8 @@ void Main()
     mdi_MAIN* main = forms::load<mdi_MAIN>();
     main->Show();
     mod_FONTS::FontsInit();
-    main->lablSCOREHIGH->Tag = cls_REG->RegLoad(
-        HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, QStringLiteral("0"));
+    main->lablSCOREHIGH->Tag
+        = cls_REG->RegLoad(HKCU, DetailsKey(), HighScoreValueName(strSUBJECT), QStringLiteral("0"));
     main->lablSCOREHIGH->setCaption(
         QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));
 }

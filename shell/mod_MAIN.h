@@ -34,6 +34,8 @@ void FormDrag(QWidget* frm);
 void ShowPointerHand();
 
 // Score keeping.
+// The settings value below DetailsKey() that holds the subject's high score.
+QString HighScoreValueName(const QString& subject);
 void IncreaseScore(long points);
 void ResetHighScore();
 

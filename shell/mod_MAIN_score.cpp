@@ -9,6 +9,13 @@
 
 namespace mod_MAIN {
 
+QString HighScoreValueName(const QString& subject)
+{
+    // Value names are compared without regard to case, so a name stored in another case is the
+    // same value.
+    return QStringLiteral("SCORE-HIGH - ") + subject;
+}
+
 void IncreaseScore(long points)
 {
     mdi_MAIN* main = forms::load<mdi_MAIN>();
@@ -20,8 +27,7 @@ void IncreaseScore(long points)
     if (basic::Val(high->Tag) < basic::Val(score->Tag))
         high->Tag = score->Tag;
     if (cls_REG)
-        cls_REG->RegSave(
-            HKCU, DetailsKey(), QStringLiteral("SCORE-HIGH - ") + strSUBJECT, high->Tag);
+        cls_REG->RegSave(HKCU, DetailsKey(), HighScoreValueName(strSUBJECT), high->Tag);
     high->setCaption(QStringLiteral("High Score: ") + high->Tag + QStringLiteral(" points"));
 }
 
@@ -30,8 +36,8 @@ void ResetHighScore()
     mdi_MAIN* main = forms::load<mdi_MAIN>();
     main->lablSCOREHIGH->Tag = QStringLiteral("0");
     if (cls_REG)
-        cls_REG->RegSave(HKCU, DetailsKey(), QStringLiteral("Score-High - ") + strSUBJECT,
-            main->lablSCOREHIGH->Tag);
+        cls_REG->RegSave(
+            HKCU, DetailsKey(), HighScoreValueName(strSUBJECT), main->lablSCOREHIGH->Tag);
     main->lablSCOREHIGH->setCaption(
         QStringLiteral("High Score: ") + QStringLiteral("0") + QStringLiteral(" points"));
 }
