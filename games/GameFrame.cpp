@@ -2,7 +2,6 @@
 
 #include "platform/basic/Random.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Paths.h"
 #include "shell/mod_MAIN.h"
 
 #include <algorithm>
@@ -45,16 +44,6 @@ QString DropOrderPrefix(const QString& text)
     return text;
 }
 
-bool FitsLanguage(const QString& name, const QString& language)
-{
-    const bool british = language == QStringLiteral("BRITISH");
-    const QString& own = british ? kTagUk : kTagUs;
-    const QString& other = british ? kTagUs : kTagUk;
-    if (name.contains(own, Qt::CaseSensitive))
-        return true;
-    return !name.contains(other, Qt::CaseSensitive);
-}
-
 int DrawIndex(int count)
 {
     if (count < 1)
@@ -76,17 +65,7 @@ int RandomIndex(int count)
 
 void LoadPictureList(forms::FileListBox& list)
 {
-    list.setPath(forms::appPath(QStringLiteral("\\files\\") + mod_MAIN::strSUBJECT));
-}
-
-QString WordSoundPath(const QString& word)
-{
-    return forms::appPath(
-        QStringLiteral("\\files\\") + mod_MAIN::strSUBJECT + u'\\' + word + QStringLiteral(".eda"));
+    list.setPath(mod_MAIN::SubjectFolder(mod_MAIN::strSUBJECT));
 }
 
 } // namespace games
-
-namespace mod_MAIN {
-bool FitsLanguage(const QString& name) { return games::FitsLanguage(name, strLANGUAGE); }
-} // namespace mod_MAIN

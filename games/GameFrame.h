@@ -1,7 +1,9 @@
 #pragma once
-// What the six games share: the steps that turn a picture file name into its word, the language
-// test, the random pick, the listing of the subject folder and the path of a word's recording.
-// Each game applies the word steps itself, in its own order at each of its sites.
+// What the six games share: the steps that turn a picture file name into its word, the random
+// pick and the listing of the subject folder. Each game applies the word steps itself, in its own
+// order at each of its sites. The language test of the word steps is
+// mod_MAIN::FitsLanguage(name, language); a word's recording is mod_MAIN::WordSoundPath(subject,
+// word), which the result messages use too.
 //
 // A step that cannot apply (a name too short for its extension, a name without a dot) gives
 // nothing, and the caller keeps what it had.
@@ -23,10 +25,6 @@ QString StripVariantTags(const QString& text);
 // The first three characters dropped when the third is a blank ("01 colour" -> "colour").
 QString DropOrderPrefix(const QString& text);
 
-// Whether a word file name serves language ("BRITISH" exactly, anything else is American): a
-// name with one tag serves that tag's variant only; none or both tags serve both.
-bool FitsLanguage(const QString& name, const QString& language);
-
 // One draw of an index among count items from the current random number, without reseeding;
 // 0 when count is below 1.
 int DrawIndex(int count);
@@ -37,12 +35,4 @@ int RandomIndex(int count);
 // Points list at the current subject's folder below the program; the pattern stays "*.edi".
 void LoadPictureList(forms::FileListBox& list);
 
-// program folder \files\ subject \ word .eda, for the current subject.
-QString WordSoundPath(const QString& word);
-
 } // namespace games
-
-namespace mod_MAIN {
-// The language test against the current variant strLANGUAGE.
-bool FitsLanguage(const QString& name);
-} // namespace mod_MAIN

@@ -3,6 +3,7 @@
 #include "games/GameFrame.h"
 #include "platform/basic/Random.h"
 #include "platform/forms/Controls.h"
+#include "shell/mod_MAIN.h"
 
 #include <QSet>
 #include <climits>
@@ -185,7 +186,7 @@ void MemoryGame::judgePair()
         const QString word = card.word;
         if (strSECONDWORD == firstWord) {
             host.Play(MemoryHost::Effect::Correct);
-            host.PlayRecording(WordSoundPath(strSECONDWORD));
+            host.PlayRecording(mod_MAIN::WordSoundPath(mod_MAIN::strSUBJECT, strSECONDWORD));
             if (!host.ShowWin(i, QStringLiteral("Well done!"),
                     QStringLiteral(" The word is ") + strSECONDWORD + u'.', word))
                 return;

@@ -3,7 +3,6 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Paths.h"
 #include "shell/GamePictureList.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
@@ -24,8 +23,7 @@ namespace {
     // The recording of a picture's word, kept in the picture's Tag.
     QString WordSoundTag(const QString& folder, const QString& word)
     {
-        return forms::appPath(
-            QStringLiteral("\\files\\") + folder + u'\\' + word + QStringLiteral(".eda"));
+        return WordSoundPath(folder, word);
     }
 
     // The first file of the active game page's picture list whose name holds word.
@@ -155,7 +153,7 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
         dialog->picMAIN->setPicture(given);
     } else if (const auto name = pictureFileFor(main, word)) {
         // A file that cannot be read leaves the layout's picture in place.
-        const QPixmap found(forms::appPath(QStringLiteral("\\files\\") + folder + u'\\' + *name));
+        const QPixmap found(SubjectFile(folder, *name));
         if (!found.isNull())
             dialog->picMAIN->setPicture(found);
     }

@@ -4,6 +4,7 @@
 #include "games/GameFrame.h"
 #include "platform/audio/Audio.h"
 #include "shell/frm_MENUHOME.h"
+#include "shell/mod_MAIN.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -140,7 +141,7 @@ private slots:
         for (const QString& name : names) {
             QVERIFY2(
                 name.count(QLatin1Char('.')) == 1, qPrintable(name + ": a \".\" besides \".edi\""));
-            if (!games::FitsLanguage(name, language))
+            if (!mod_MAIN::FitsLanguage(name, language))
                 continue;
             const QString word = wordOf(name);
             const QByteArray where
@@ -271,8 +272,8 @@ private slots:
         QFETCH(QString, american);
         QStringList britishOnly, americanOnly;
         for (const QString& name : pictures(subject)) {
-            const bool uk = games::FitsLanguage(name, QStringLiteral("BRITISH"));
-            const bool us = games::FitsLanguage(name, QStringLiteral("AMERICAN"));
+            const bool uk = mod_MAIN::FitsLanguage(name, QStringLiteral("BRITISH"));
+            const bool us = mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN"));
             if (uk && !us)
                 britishOnly << wordOf(name);
             if (us && !uk)

@@ -449,6 +449,24 @@ inline QList<Case> cases()
         return true;
     });
 
+    // Picture names whose words, read as paths, lead to recordings outside the data folder.
+    add("names that climb out of the folder")
+        << farm << Build([](const QString& root, const QString& s) {
+               for (int i = 0; i < 4; ++i) {
+                   const QString word = QStringLiteral("..\\..\\outside\\") + kWords[i];
+                   if (!writeFile(s + u'/' + word + QStringLiteral(".edi"),
+                           pictureBytes(kWords[i], i * 45))
+                       || !writeFile(
+                           root + QStringLiteral("/outside/") + kWords[i] + QStringLiteral(".eda"),
+                           waveBytes()))
+                       return false;
+               }
+               for (int i = 4; i < kWords.size(); ++i)
+                   if (!goodWord(s, kWords[i] + QStringLiteral(".edi"), kWords[i], i * 45))
+                       return false;
+               return true;
+           });
+
     // 247 bytes with the prefix and the extension: near the file system's limit of 255.
     add("very long names") << farm << Build([](const QString&, const QString& s) {
         for (int i = 0; i < 8; ++i) {
@@ -564,8 +582,10 @@ private:
 };
 
 // A recording that is heard is a wave of the subject folder; nothing else ever plays.
-inline void checkRecordingsPlayed(const QList<audio::Event>& events)
+inline void checkRecordingsPlayed(const QList<audio::Event>& events, const QString& subject)
 {
+    const QString folder
+        = QDir(forms::appPath(QStringLiteral("\\files\\") + subject)).canonicalPath();
     for (const audio::Event& e : events) {
         if (e.type != audio::Event::Started || !e.name.endsWith(QStringLiteral(".eda")))
             continue;
@@ -573,7 +593,18 @@ inline void checkRecordingsPlayed(const QList<audio::Event>& events)
         QVERIFY2(QFileInfo(e.name).isFile() && played.open(QIODevice::ReadOnly)
                 && played.read(12).mid(8, 4) == "WAVE",
             qPrintable(e.name));
+        QVERIFY2(QFileInfo(e.name).dir().canonicalPath() == folder, qPrintable(e.name));
     }
+}
+
+// The recording a result message keeps for a word: the word's file in the subject folder; none
+// for a word that would leave the folder.
+inline QString recordingOf(const QString& subject, const QString& word)
+{
+    if (word.contains(u'/') || word.contains(u'\\') || word == u"." || word == u"..")
+        return QString();
+    return forms::appPath(
+        QStringLiteral("\\files\\") + subject + u'\\' + word + QStringLiteral(".eda"));
 }
 
 // Opens game number `game` (1 to 6) for subject from the game menu by real clicks and returns

@@ -68,6 +68,7 @@ void tst_baddata_memory::badSubjectFolder_data()
         { "folders named like recordings", Expect::Pairs },
         { "special files named like recordings", Expect::Pairs },
         { "odd file names", Expect::PairsToTheEnd },
+        { "names that climb out of the folder", Expect::PairsToTheEnd },
         { "very long names", Expect::Pairs },
         { "very long names without blanks", Expect::Pairs },
         { "names that give too few words", Expect::NoWords },
@@ -103,7 +104,7 @@ void tst_baddata_memory::badSubjectFolder()
     checkStillAnswers(game());
     watchdog.disarm();
 
-    checkRecordingsPlayed(sounds.take());
+    checkRecordingsPlayed(sounds.take(), subject);
 }
 
 void tst_baddata_memory::openGame(const QString& subject)
@@ -202,12 +203,8 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
         QStringLiteral("Sorry, ") + first + QStringLiteral(" and ") + second
             + QStringLiteral(" do not match."),
         !page->rules().card(std::min(a, b)).picture.isNull(),
-        !page->rules().card(std::max(a, b)).picture.isNull(),
-        forms::appPath(
-            QStringLiteral("\\files\\") + subject + u'\\' + first + QStringLiteral(".eda")),
-        forms::appPath(
-            QStringLiteral("\\files\\") + subject + u'\\' + second + QStringLiteral(".eda")),
-        {} } };
+        !page->rules().card(std::max(a, b)).picture.isNull(), recordingOf(subject, first),
+        recordingOf(subject, second), {} } };
     QVERIFY(!page->imgMATCH[std::size_t(a)]->isVisible());
     QVERIFY(page->picCARD[std::size_t(a)]->isEnabled());
 
@@ -215,18 +212,14 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
         click(page->picCARD[std::size_t(cardsOf[w][0])]);
         click(page->picCARD[std::size_t(cardsOf[w][1])]);
         QVERIFY(page);
-        expected.append({ QStringLiteral("win"),
-            QStringLiteral("Well done! The word is ") + w + u'.', true, false,
-            forms::appPath(
-                QStringLiteral("\\files\\") + subject + u'\\' + w + QStringLiteral(".eda")),
-            {}, {} });
+        expected.append(
+            { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + w + u'.', true,
+                false, recordingOf(subject, w), {}, {} });
     }
     if (toTheEnd) {
-        expected.append({ QStringLiteral("win"),
-            QStringLiteral("Congratulations! You have won 13 points."), true, false,
-            forms::appPath(QStringLiteral("\\files\\") + subject + u'\\' + words.last()
-                + QStringLiteral(".eda")),
-            {}, {} });
+        expected.append(
+            { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 13 points."),
+                true, false, recordingOf(subject, words.last()), {}, {} });
         // A new game at once, dealt again.
         QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
         QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);

@@ -1,5 +1,5 @@
 // The game frame: the word steps and the language test, the random pick, the subject listing
-// and the path of a word's recording.
+// and the path of a word's recording (which the result messages use too).
 #include "ScriptedRandom.h"
 #include "games/GameFrame.h"
 #include "platform/forms/Controls.h"
@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +44,8 @@ private slots:
     void randomIndex();
     void reseedsInOneClockReadingGiveFreshDraws();
     void pictureListAndRecordingPath();
+    void namesJoinedToTheSubjectFolder_data();
+    void namesJoinedToTheSubjectFolder();
 };
 
 void tst_gameframe::wordSteps_data()
@@ -100,7 +103,7 @@ void tst_gameframe::wordSteps()
     mod_MAIN::strLANGUAGE = language;
     QCOMPARE(text(DropExtension(name)), dropExtension);
     QCOMPARE(text(CutAtFirstDot(name)), cutAtFirstDot);
-    QCOMPARE(FitsLanguage(name, language), fits);
+    QCOMPARE(mod_MAIN::FitsLanguage(name, language), fits);
     QCOMPARE(mod_MAIN::FitsLanguage(name), fits);
     QCOMPARE(memorySiteWord(name), memoryWord);
 }
@@ -193,11 +196,73 @@ void tst_gameframe::pictureListAndRecordingPath()
     list.setPattern(QStringLiteral("*.edi"));
     LoadPictureList(list);
     QCOMPARE(list.Files(), QStringList({ "A.edi", "b.edi", "c.EDI" }));
-    QCOMPARE(WordSoundPath(QStringLiteral("cat")), folder + QStringLiteral("cat.eda"));
+    QCOMPARE(mod_MAIN::WordSoundPath(mod_MAIN::strSUBJECT, QStringLiteral("cat")),
+        folder + QStringLiteral("cat.eda"));
 
     mod_MAIN::strSUBJECT = QStringLiteral("no such subject");
     LoadPictureList(list);
     QCOMPARE(list.ListCount(), 0);
+    forms::setProgramFolderForTests(QString());
+}
+
+void tst_gameframe::namesJoinedToTheSubjectFolder_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("word"); // a word, or with file set a file name
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("path"); // below the program folder; empty: none
+
+    const QString phonics = QStringLiteral("Phonics a to z");
+    const QString inFolder = QStringLiteral("files/phonics a to z/");
+    QTest::newRow("a word's recording") << phonics << "cat" << false << inFolder + "cat.eda";
+    QTest::newRow("found without regard to case") << "PHONICS A TO Z"
+                                                  << "CAT" << false << inFolder + "cat.eda";
+    QTest::newRow("a recording that is missing")
+        << phonics << "dog" << false << inFolder + "dog.eda";
+    QTest::newRow("dots inside a word")
+        << phonics << "ice.cream" << false << inFolder + "ice.cream.eda";
+    QTest::newRow("dots that start a word")
+        << phonics << "..cat" << false << inFolder + "..cat.eda";
+    QTest::newRow("the empty word") << phonics << "" << false << inFolder + ".eda";
+    // A word is a file name, never a path: one that would leave the folder has no recording.
+    QTest::newRow("backslashes that climb out")
+        << phonics << "..\\..\\..\\outside\\cow" << false << "";
+    QTest::newRow("a backslash inside") << phonics << "sub\\cat" << false << "";
+    QTest::newRow("slashes that climb out") << phonics << "../../outside/cow" << false << "";
+    QTest::newRow("a slash inside") << phonics << "sub/cat" << false << "";
+    QTest::newRow("dot") << phonics << "." << false << "";
+    QTest::newRow("dot dot") << phonics << ".." << false << "";
+    // The same for a file of the folder by its name (a picture the result message looks up).
+    QTest::newRow("a picture") << phonics << "b.edi" << true << inFolder + "b.edi";
+    QTest::newRow("a picture in another case") << phonics << "B.EDI" << true << inFolder + "b.edi";
+    QTest::newRow("a picture name that climbs out")
+        << phonics << "..\\..\\outside\\cow.edi" << true << "";
+    QTest::newRow("no name") << phonics << "" << true << "";
+    QTest::newRow("a file name that is dot dot") << phonics << ".." << true << "";
+}
+
+void tst_gameframe::namesJoinedToTheSubjectFolder()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, word);
+    QFETCH(bool, file);
+    QFETCH(QString, path);
+
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    forms::setProgramFolderForTests(program.path() + QStringLiteral("/program"));
+    // What a name that climbs out would reach: a recording and a picture outside the data.
+    for (const char* name : { "program/files/phonics a to z/cat.eda",
+             "program/files/phonics a to z/b.edi", "program/outside/cow.eda",
+             "program/outside/cow.edi", "outside/cow.eda", "outside/cow.edi" }) {
+        QVERIFY(QDir().mkpath(QFileInfo(program.filePath(name)).path()));
+        QFile f(program.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    const QString got
+        = file ? mod_MAIN::SubjectFile(subject, word) : mod_MAIN::WordSoundPath(subject, word);
+    QCOMPARE(got, path.isEmpty() ? QString() : program.path() + QStringLiteral("/program/") + path);
     forms::setProgramFolderForTests(QString());
 }
 
