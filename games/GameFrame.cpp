@@ -1,6 +1,5 @@
 #include "games/GameFrame.h"
 
-#include "platform/basic/Random.h"
 #include "platform/forms/Controls.h"
 #include "shell/mod_MAIN.h"
 
@@ -44,28 +43,28 @@ QString DropOrderPrefix(const QString& text)
     return text;
 }
 
-int DrawIndex(int count)
+int DrawIndex(basic::RandomSource& random, int count)
 {
     if (count < 1)
         return 0;
     // The clamp keeps a generator that rounds up to 1.0 inside the list.
-    const int n = int(std::floor(basic::Rnd() * count));
+    const int n = int(std::floor(random.Rnd() * count));
     return std::clamp(n, 0, count - 1);
 }
 
-int RandomIndex(int count)
+int RandomIndex(basic::RandomSource& random, int count)
 {
     int n = 0;
     for (int i = 0; i < 3; ++i) {
-        basic::Randomize();
-        n = DrawIndex(count);
+        random.Randomize();
+        n = DrawIndex(random, count);
     }
     return n;
 }
 
-void LoadPictureList(forms::FileListBox& list)
+void LoadPictureList(forms::FileListBox& list, const QString& subject)
 {
-    list.setPath(mod_MAIN::SubjectFolder(mod_MAIN::strSUBJECT));
+    list.setPath(mod_MAIN::SubjectFolder(subject));
 }
 
 } // namespace games

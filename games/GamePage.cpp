@@ -57,7 +57,12 @@ QString GamePage::subjectCaption() const
     return subjectLabel ? subjectLabel->Caption() : QString();
 }
 
-void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES); }
+void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN::strSUBJECT); }
+
+GameOptions GamePage::gameOptions() const
+{
+    return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+}
 
 void GamePage::imgCLOSE_Click()
 {

@@ -3,8 +3,14 @@
 // the game menu sets, the close image over the banner (back to the game menu), the web image,
 // the hidden list of the subject's word pictures, and the title refresh on activation.
 //
-// The game menu opens a page with shell::openGamePage<G>(subject): load (the page's own load
-// handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
+// A game is a page and its rules, in the shape of the memory game (frm_MEMORY with MemoryGame):
+// - the game menu opens the page with shell::openGamePage<G>(subject): load (the page's own load
+//   handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
+// - the rules are a plain class behind a narrow host interface that the page implements (show
+//   this, play that, open this message); every start of a game hands them gameOptions()
+//   (games/GameFrame.h). Only the page reads its labels and the shared state; the messages name
+//   the subject by the page's subject label, which the page reads when it shows them.
+#include "games/GameFrame.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
@@ -24,7 +30,7 @@ public:
     void setSubjectLabel(const QString& subject);
     QString subjectCaption() const;
 
-    // Points flbPICTURES at the current subject's folder.
+    // Points flbPICTURES at the current subject's folder (strSUBJECT).
     virtual void LoadPictureList();
     // The public starter the game menu calls after LoadPictureList; none by default.
     virtual void StartFromMenu() { }
@@ -40,6 +46,9 @@ public:
     forms::FileListBox flbPICTURES;
 
 protected:
+    // What a game started now plays: the current subject (strSUBJECT) and language variant
+    // (strLANGUAGE), and the program's random generator.
+    GameOptions gameOptions() const;
     // Makes the subject label at its layout place; each game names it its own way.
     forms::Label* createSubjectLabel(const QString& designCaption);
     // Games that refresh the title elsewhere turn this off.

@@ -1,7 +1,5 @@
 #include "games/MemoryGame.h"
 
-#include "games/GameFrame.h"
-#include "platform/basic/Random.h"
 #include "platform/forms/Controls.h"
 #include "shell/mod_MAIN.h"
 
@@ -14,16 +12,16 @@ namespace games {
 namespace {
     // The memory game's own reseeding pattern: a reseed, then per draw a reseed and a draw, and
     // optionally a final reseed. The last draw counts.
-    int reseededDraw(int count, int draws, bool trailingReseed)
+    int reseededDraw(basic::RandomSource& random, int count, int draws, bool trailingReseed)
     {
         int n = 0;
-        basic::Randomize();
+        random.Randomize();
         for (int i = 0; i < draws; ++i) {
-            basic::Randomize();
-            n = DrawIndex(count);
+            random.Randomize();
+            n = DrawIndex(random, count);
         }
         if (trailingReseed)
-            basic::Randomize();
+            random.Randomize();
         return n;
     }
 }
@@ -39,9 +37,9 @@ QString MemoryGame::scoreCaption() const
     return QString::number(kMaxPoints - lngATTEMPTS) + QStringLiteral("/20");
 }
 
-void MemoryGame::NewGame()
+void MemoryGame::NewGame(const GameOptions& given)
 {
-    NewGameMtch();
+    NewGameMtch(given);
     for (Card& c : cards) {
         c.pictureShown = false;
         c.backColor = kNotDealt;
@@ -52,15 +50,16 @@ void MemoryGame::NewGame()
     host.SetTimer(MemoryHost::Timer::CardSelect, true);
 }
 
-void MemoryGame::cmdPASS_Click()
+void MemoryGame::cmdPASS_Click(const GameOptions& given)
 {
     host.Play(MemoryHost::Effect::ClickButton);
-    NewGame();
+    NewGame(given);
 }
 
-void MemoryGame::NewGameMtch()
+void MemoryGame::NewGameMtch(const GameOptions& given)
 {
-    LoadPictureList(flbPICTURES);
+    options = given;
+    LoadPictureList(flbPICTURES, options.subject);
     lngATTEMPTS = 0;
     if (flbPICTURES.ListCount() < 7)
         return;
@@ -84,7 +83,7 @@ void MemoryGame::drawWords()
     QSet<QString> distinct;
     for (int i = 0; i < count; ++i) {
         const auto tag = DropExtension(flbPICTURES.List(i));
-        if (!tag || !mod_MAIN::FitsLanguage(*tag))
+        if (!tag || !mod_MAIN::FitsLanguage(*tag, options.language))
             continue;
         const QString word = DropOrderPrefix(StripVariantTags(*tag));
         words[std::size_t(i)] = word;
@@ -108,7 +107,8 @@ void MemoryGame::drawWords()
                 candidates.push_back(i);
         }
         // The first card draws twice, the others three times; the last draw counts.
-        const int n = reseededDraw(int(candidates.size()), lstLIST.isEmpty() ? 2 : 3, true);
+        const int n = reseededDraw(
+            *options.random, int(candidates.size()), lstLIST.isEmpty() ? 2 : 3, true);
         const int file = candidates[std::size_t(n)];
         Card& card = cards[std::size_t(c)];
         // A picture that cannot be read leaves the card without one, never with an older word's.
@@ -124,7 +124,7 @@ void MemoryGame::drawWords()
         for (int r = 0; r < kPairs; ++r)
             if (!lstLIST.contains(cards[std::size_t(r)].word))
                 candidates.push_back(r);
-        const int n = reseededDraw(int(candidates.size()), 3, false);
+        const int n = reseededDraw(*options.random, int(candidates.size()), 3, false);
         const Card& from = cards[std::size_t(candidates[std::size_t(n)])];
         Card& to = cards[std::size_t(c)];
         to.picture = from.picture;
@@ -186,7 +186,7 @@ void MemoryGame::judgePair()
         const QString word = card.word;
         if (strSECONDWORD == firstWord) {
             host.Play(MemoryHost::Effect::Correct);
-            host.PlayRecording(mod_MAIN::WordSoundPath(mod_MAIN::strSUBJECT, strSECONDWORD));
+            host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strSECONDWORD));
             if (!host.ShowWin(i, QStringLiteral("Well done!"),
                     QStringLiteral(" The word is ") + strSECONDWORD + u'.', word))
                 return;
@@ -225,7 +225,7 @@ void MemoryGame::win(const QString& lastWord)
         return;
     host.AddPoints(points);
     lngATTEMPTS = 0;
-    cmdPASS_Click();
+    host.StartNextGame();
 }
 
 void MemoryGame::tmrCARDSELECT_Timer()

@@ -3,7 +3,9 @@
 // two cards, the deal, tries of two cards judged as pairs, attempts and points. The window
 // (frm_MEMORY) maps its events onto these operations and draws the cards' state; everything
 // the rules make happen outside themselves goes through MemoryHost, so tests drive them with
-// scripted random numbers (basic::setRandom) and a fake host.
+// scripted random numbers and a fake host. What a game plays (subject, language variant, random
+// generator) comes with every start, as GameOptions.
+#include "games/GameFrame.h"
 #include "platform/forms/OleColor.h"
 
 #include <QPixmap>
@@ -40,6 +42,9 @@ public:
         const QString& word1, const QString& word2)
         = 0;
     virtual void AddPoints(long points) = 0;
+    // After a won game: the window's new-game routine, which starts the next game with the
+    // options of that moment.
+    virtual void StartNextGame() = 0;
 };
 
 class MemoryGame {
@@ -64,11 +69,12 @@ public:
     MemoryGame(MemoryHost& host, forms::FileListBox& list);
 
     // The new-game routine: six words drawn, every card taken off the table, the deal started.
-    void NewGame();
+    void NewGame(const GameOptions& options);
     // The same after the button sound (the hidden new-game button, run after a won game).
-    void cmdPASS_Click();
-    // Draws six words onto cards 0 to 5 and shuffles them onto cards 6 to 11; deals nothing.
-    void NewGameMtch();
+    void cmdPASS_Click(const GameOptions& options);
+    // Draws six words onto cards 0 to 5 and shuffles them onto cards 6 to 11; deals nothing. The
+    // game in play is of these options from now on.
+    void NewGameMtch(const GameOptions& options);
     void picCARD_Click(int index);
     void tmrCARDSELECT_Timer();
     void tmrANIMCARD_Timer();
@@ -91,6 +97,7 @@ private:
 
     MemoryHost& host;
     forms::FileListBox& flbPICTURES;
+    GameOptions options;
     std::array<Card, kCards> cards;
     QStringList lstLIST; // words already used while drawing
 };

@@ -99,19 +99,19 @@ frm_MEMORY::frm_MEMORY()
 
 void frm_MEMORY::Form_Load()
 {
-    game.NewGame();
+    game.NewGame(gameOptions());
     drawState();
 }
 
 void frm_MEMORY::NewGameMtch()
 {
-    game.NewGameMtch();
+    game.NewGameMtch(gameOptions());
     drawState();
 }
 
 void frm_MEMORY::cmdPASS_Click()
 {
-    game.cmdPASS_Click();
+    game.cmdPASS_Click(gameOptions());
     drawState();
 }
 

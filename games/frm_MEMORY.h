@@ -1,7 +1,7 @@
 #pragma once
 // The picture memory game (game 3): twelve cards dealt face down, six words each on two cards;
 // the child turns two at a time to find the pairs. The rules live in MemoryGame; this window
-// maps its clicks and timer ticks onto them and draws the cards.
+// maps its clicks and timer ticks onto them, hands them what a new game plays and draws the cards.
 #include "games/GamePage.h"
 #include "games/MemoryGame.h"
 
@@ -53,6 +53,7 @@ private:
     bool ShowLose(int card1, int card2, const QString& head, const QString& text,
         const QString& word1, const QString& word2) override;
     void AddPoints(long points) override;
+    void StartNextGame() override { cmdPASS_Click(); }
     bool stillLoaded() const;
 
     games::MemoryGame game;

@@ -157,7 +157,7 @@ void tst_gameframe::randomIndex()
     QFETCH(int, index);
     ScriptedRandomGuard random;
     random->numbers = numbers;
-    QCOMPARE(RandomIndex(count), index);
+    QCOMPARE(RandomIndex(basic::random(), count), index);
     QCOMPARE(random->reseeds, 3);
 }
 
@@ -167,7 +167,7 @@ void tst_gameframe::reseedsInOneClockReadingGiveFreshDraws()
     // that restarted the sequence would give the same index every time.
     QSet<int> seen;
     for (int i = 0; i < 400; ++i)
-        seen.insert(RandomIndex(1000000));
+        seen.insert(RandomIndex(basic::random(), 1000000));
     QVERIFY2(seen.size() > 390, qPrintable(QString::number(seen.size())));
 
     // Two reseeds in a row, well within one reading of a coarse clock, still give two draws:
@@ -191,16 +191,15 @@ void tst_gameframe::pictureListAndRecordingPath()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
 
-    mod_MAIN::strSUBJECT = QStringLiteral("Phonics a to z");
+    const QString subject = QStringLiteral("Phonics a to z");
     forms::FileListBox list;
     list.setPattern(QStringLiteral("*.edi"));
-    LoadPictureList(list);
+    LoadPictureList(list, subject);
     QCOMPARE(list.Files(), QStringList({ "A.edi", "b.edi", "c.EDI" }));
-    QCOMPARE(mod_MAIN::WordSoundPath(mod_MAIN::strSUBJECT, QStringLiteral("cat")),
+    QCOMPARE(mod_MAIN::WordSoundPath(subject, QStringLiteral("cat")),
         folder + QStringLiteral("cat.eda"));
 
-    mod_MAIN::strSUBJECT = QStringLiteral("no such subject");
-    LoadPictureList(list);
+    LoadPictureList(list, QStringLiteral("no such subject"));
     QCOMPARE(list.ListCount(), 0);
     forms::setProgramFolderForTests(QString());
 }

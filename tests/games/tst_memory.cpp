@@ -4,7 +4,6 @@
 #include "games/MemoryGame.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Paths.h"
-#include "shell/mod_MAIN.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +13,45 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using games::GameOptions;
 using games::MemoryGame;
 using games::MemoryHost;
 
 namespace {
 
+// A subject folder of empty picture files below a temporary program folder.
+class Subject {
+public:
+    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
+        : language(language)
+    {
+        forms::setProgramFolderForTests(dir.path());
+        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
+        QDir().mkpath(folder);
+        for (const QString& name : names) {
+            QFile f(folder + name + QStringLiteral(".edi"));
+            f.open(QIODevice::WriteOnly);
+        }
+    }
+    ~Subject() { forms::setProgramFolderForTests(QString()); }
+
+    // What the window hands the rules when a game starts; the generator is the one installed
+    // now (a test's scripted one).
+    GameOptions options() const
+    {
+        return { QStringLiteral("Farm Animals"), language, &basic::random() };
+    }
+
+private:
+    QTemporaryDir dir;
+    QString language;
+};
+
 // Records everything the rules make happen, one line each.
 class FakeHost : public MemoryHost {
 public:
     MemoryGame* game = nullptr;
+    const Subject* subject = nullptr;
     QStringList log;
     QStringList labelAtMessage; // the attempts label while each message is open
     QSet<QString> unreadable; // file names whose picture cannot be read
@@ -73,37 +102,19 @@ public:
         return true;
     }
     void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
+    // The window's new-game routine, with the options of that moment.
+    void StartNextGame() override { game->cmdPASS_Click(subject->options()); }
 };
 
-// A subject folder of empty picture files below a temporary program folder.
-class Subject {
-public:
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
-    {
-        forms::setProgramFolderForTests(dir.path());
-        mod_MAIN::strSUBJECT = QStringLiteral("Farm Animals");
-        mod_MAIN::strLANGUAGE = language;
-        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
-        QDir().mkpath(folder);
-        for (const QString& name : names) {
-            QFile f(folder + name + QStringLiteral(".edi"));
-            f.open(QIODevice::WriteOnly);
-        }
-    }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
-
-private:
-    QTemporaryDir dir;
-};
-
-// A game over a fake host and its own picture list.
+// A game of a subject over a fake host and its own picture list.
 struct Table {
     FakeHost host;
     forms::FileListBox list;
     MemoryGame game { host, list };
-    Table()
+    explicit Table(const Subject& subject)
     {
         host.game = &game;
+        host.subject = &subject;
         list.setPattern(QStringLiteral("*.edi"));
     }
     void deal()
@@ -178,9 +189,9 @@ void tst_memory::drawPutsSixWordsOnTwoCardsEach()
     QFETCH(QString, language);
     QFETCH(QStringList, words);
     Subject subject(names, language);
-    Table t;
+    Table t(subject);
     for (int round = 0; round < 40; ++round) {
-        t.game.NewGameMtch();
+        t.game.NewGameMtch(subject.options());
         QMap<QString, int> count;
         for (const QString& w : t.words())
             ++count[w];
@@ -198,7 +209,7 @@ void tst_memory::scriptedDraw()
     // The first card draws twice and keeps the last; every other card draws three times; each
     // draw is among the files (then the words) that can still be used.
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random;
     using G = ScriptedRandomGuard;
     random->numbers = {
@@ -211,7 +222,7 @@ void tst_memory::scriptedDraw()
         0, 0, G::pick(5, 6), // card 6: the word of card 5
         0, 0, G::pick(0, 5), // card 7: the word of card 0; then the first word left each time
     };
-    t.game.NewGameMtch();
+    t.game.NewGameMtch(subject.options());
     QCOMPARE(t.words(),
         QStringList({ "hen", "ant", "goat", "bee", "fox", "dog", "dog", "hen", "ant", "goat", "bee",
             "fox" }));
@@ -221,9 +232,9 @@ void tst_memory::scriptedDraw()
 void tst_memory::fewerThanSevenFilesGivesNoWords()
 {
     Subject subject(kEight.mid(0, 6));
-    Table t;
+    Table t(subject);
     t.game.lngATTEMPTS = 5;
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     QCOMPARE(t.game.scoreCaption(), QString("20/20"));
     QCOMPARE(t.words(), QStringList(12, QString()));
     QVERIFY(t.host.cardSelect);
@@ -261,8 +272,8 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
     QFETCH(bool, playable);
     Subject subject(
         { "01 cat", "cat", "dog", "hen", "pig", "color type_us", "gray type_us", "" }, language);
-    Table t;
-    t.game.NewGame(); // ends whether or not a game can be drawn
+    Table t(subject);
+    t.game.NewGame(subject.options()); // ends whether or not a game can be drawn
     QCOMPARE(t.words().contains(QString()), !playable);
     if (!playable) {
         QCOMPARE(t.words(), QStringList(12, QString()));
@@ -275,9 +286,9 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
 void tst_memory::perfectGame()
 {
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random; // every number 0: cards 0 to 5 and 6 to 11 hold ant .. fox
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     t.deal();
     QCOMPARE(t.words().mid(0, 6), QStringList({ "ant", "bee", "cow", "dog", "emu", "fox" }));
     QCOMPARE(t.words().mid(6), t.words().mid(0, 6));
@@ -335,9 +346,9 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
     QFETCH(int, second);
     QFETCH(QString, message);
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random;
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     t.deal();
     t.turn(first, second);
     QCOMPARE(t.host.log, QStringList({ "sound Click", "sound Click", "sound Lose", message }));
@@ -354,9 +365,9 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
 void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 {
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random;
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     t.deal();
     for (int i = 0; i < 16; ++i)
         t.turn(0, 1);
@@ -377,9 +388,9 @@ void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 void tst_memory::clicksThatDoNothing()
 {
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random;
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     t.game.picCARD_Click(0); // not dealt yet
     QVERIFY(t.host.log.isEmpty());
     QCOMPARE(t.game.lngCARDSOPEN, 0);
@@ -400,9 +411,9 @@ void tst_memory::clicksThatDoNothing()
 void tst_memory::thirdCardResetLeavesFoundPairsFound()
 {
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     ScriptedRandomGuard random;
-    t.game.NewGame();
+    t.game.NewGame(subject.options());
     t.deal();
     t.turn(0, 6);
     // A try left unjudged, then a third card: the cards go face down, but the found pair,
@@ -427,15 +438,15 @@ void tst_memory::thirdCardResetLeavesFoundPairsFound()
 void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 {
     Subject subject(kEight);
-    Table t;
+    Table t(subject);
     t.host.unreadable.insert(QStringLiteral("ant.edi"));
     ScriptedRandomGuard random;
     random->numbers = { 0, ScriptedRandomGuard::pick(1, 8) }; // card 0: bee, readable
-    t.game.NewGameMtch();
+    t.game.NewGameMtch(subject.options());
     QCOMPARE(t.game.card(0).word, QString("bee"));
     QVERIFY(!t.game.card(0).picture.isNull());
 
-    t.game.NewGameMtch(); // card 0: ant, unreadable
+    t.game.NewGameMtch(subject.options()); // card 0: ant, unreadable
     QCOMPARE(t.game.card(0).word, QString("ant"));
     QVERIFY(t.game.card(0).picture.isNull());
     QCOMPARE(t.game.card(6).word, QString("ant"));
@@ -446,8 +457,8 @@ void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 void tst_memory::dealShowsOneCardPerTick()
 {
     Subject subject(kEight);
-    Table t;
-    t.game.NewGame();
+    Table t(subject);
+    t.game.NewGame(subject.options());
     QVERIFY(t.host.cardSelect && !t.host.animCard);
     t.game.tmrCARDSELECT_Timer();
     QVERIFY(!t.host.cardSelect && t.host.animCard);
