@@ -159,6 +159,8 @@ private slots:
     void thirdCardResetLeavesFoundPairsFound();
     void unreadablePictureLeavesCardWithoutPicture();
     void dealShowsOneCardPerTick();
+    void backColoursOfTheCardStates_data();
+    void backColoursOfTheCardStates();
 };
 
 void tst_memory::drawPutsSixWordsOnTwoCardsEach_data()
@@ -474,6 +476,32 @@ void tst_memory::dealShowsOneCardPerTick()
         }
     }
     QCOMPARE(t.game.lngDEALCARD, 14);
+}
+
+void tst_memory::backColoursOfTheCardStates_data()
+{
+    // How far the game goes: 0 new, 1 dealt, 2 card 0 found with card 6.
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<forms::OLE_COLOR>("colour");
+    QTest::newRow("not dealt: white") << 0 << forms::OLE_COLOR(0xFFFFFF);
+    QTest::newRow("face down: yellow") << 1 << forms::OLE_COLOR(0x4CE5FF);
+    QTest::newRow("found: red") << 2 << forms::OLE_COLOR(0xE3);
+}
+
+void tst_memory::backColoursOfTheCardStates()
+{
+    QFETCH(int, steps);
+    QFETCH(forms::OLE_COLOR, colour);
+    Subject subject(kEight);
+    Table t(subject);
+    ScriptedRandomGuard random; // cards 0 and 6 hold ant
+    t.game.NewGame(subject.options());
+    if (steps >= 1)
+        t.deal();
+    if (steps >= 2)
+        t.turn(0, 6);
+    QCOMPARE(t.game.card(0).backColor, colour);
+    QCOMPARE(t.game.card(6).backColor, colour);
 }
 
 QTEST_MAIN(tst_memory)

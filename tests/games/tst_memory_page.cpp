@@ -77,6 +77,8 @@ private slots:
     void initTestCase();
     void opensFromTheGameMenu();
     void dealsOneCardAtATimeInIndexOrder();
+    void cardsLieOnTheirGridFaceDown_data();
+    void cardsLieOnTheirGridFaceDown();
     void playsToTheEndByClicks();
     void closeReturnsToTheGameMenu();
     void opensFreshEachTime();
@@ -158,6 +160,33 @@ void tst_memory_page::dealsOneCardAtATimeInIndexOrder()
         QVERIFY(card->isEnabled());
         QVERIFY(!card->findChild<forms::Image*>()->isVisible());
     }
+}
+
+void tst_memory_page::cardsLieOnTheirGridFaceDown_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("left"); // twips
+    QTest::addColumn<int>("top");
+    const int grid[3][4] = { { 7, 1, 9, 10 }, { 11, 3, 0, 6 }, { 2, 5, 4, 8 } };
+    const int lefts[4] = { 1350, 4410, 7470, 10530 };
+    const int tops[3] = { 1710, 3690, 5670 };
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            QTest::addRow("card %d", grid[row][column])
+                << grid[row][column] << lefts[column] << tops[row];
+}
+
+void tst_memory_page::cardsLieOnTheirGridFaceDown()
+{
+    QFETCH(int, card);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    forms::PictureBox* box = game()->picCARD[std::size_t(card)];
+    QCOMPARE(box->geometry(), QRect(left / 15, top / 15, 2715 / 15, 1815 / 15));
+    // Dealt face down, the card shows its back colour &H4CE5FF: red 255, green 229, blue 76.
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->grab().toImage().pixelColor(box->width() / 2, box->height() / 2),
+        QColor(255, 229, 76));
 }
 
 void tst_memory_page::playsToTheEndByClicks()
