@@ -83,3 +83,5 @@ void GamePage::Form_Activate()
 }
 
 } // namespace games
+
+#include "moc_GamePage.cpp"

@@ -4,7 +4,11 @@
 // the hidden list of the subject's word pictures, and the title refresh on activation.
 //
 // A game is a page and its rules, in the shape of the memory game (frm_MEMORY with MemoryGame):
-// - the game menu opens the page with shell::openGamePage<G>(subject): load (the page's own load
+// - the page registers itself with the game menu under its game number, in its own unit and
+//   nowhere else (shell/GameOpening.h):
+//       const shell::GameRegistration registration(
+//           shell::gamePage<frm_MEMORY>(3, QStringLiteral("frm_MEMORY")));
+//   The game menu then opens it with shell::openGamePage<G>(subject): load (the page's own load
 //   handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
 // - the rules are a plain class behind a narrow host interface that the page implements (show
 //   this, play that, open this message); every start of a game hands them gameOptions()

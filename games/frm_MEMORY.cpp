@@ -1,6 +1,7 @@
 #include "games/frm_MEMORY.h"
 
 #include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
 #include "shell/pge_STORE.h"
@@ -12,6 +13,9 @@ using forms::place;
 using games::MemoryGame;
 
 namespace {
+const shell::GameRegistration registration(
+    shell::gamePage<frm_MEMORY>(3, QStringLiteral("frm_MEMORY")));
+
 constexpr int kCardWidth = 2715;
 constexpr int kCardHeight = 1815;
 
@@ -221,3 +225,5 @@ bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QStri
 }
 
 void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+#include "moc_frm_MEMORY.cpp"

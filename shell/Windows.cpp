@@ -1,6 +1,5 @@
 #include "shell/Windows.h"
 
-#include "games/frm_MEMORY.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Units.h"
@@ -13,6 +12,11 @@
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace shell {
 
@@ -32,30 +36,6 @@ void showAboutBox() { }
 void unloadAboutBox() { }
 
 void showSettings() { }
-
-namespace {
-    GameOpener& testOpener()
-    {
-        static GameOpener opener = nullptr;
-        return opener;
-    }
-}
-
-void setGameOpenerForTests(GameOpener opener) { testOpener() = opener; }
-
-void openGame(int index, const QString& subject)
-{
-    if (GameOpener o = testOpener())
-        return o(index, subject);
-    // The games join here as they are built.
-    switch (index) {
-    case 2:
-        openGamePage<frm_MEMORY>(subject);
-        break;
-    default:
-        break;
-    }
-}
 
 forms::Image* createWebImage(QWidget* page)
 {
@@ -81,12 +61,35 @@ void unloadForm(forms::Form* form)
 
 void unloadAllWindows()
 {
-    forms::unload<frm_MEMORY>();
-    forms::unload<frm_MENUHOME>();
-    forms::unload<frm_MENUSUB>();
-    forms::unload<msg_WIN>();
-    forms::unload<msg_LOSE>();
-    forms::unload<pge_STORE>();
+    static const QStringList order { QStringLiteral("frm_FCARDS"), QStringLiteral("frm_HIDDENW"),
+        QStringLiteral("frm_LISTENING"), QStringLiteral("frm_MEMORY"),
+        QStringLiteral("frm_MENUHOME"), QStringLiteral("frm_MENUSUB"),
+        QStringLiteral("frm_MIXEDUP"), QStringLiteral("frm_WORDCHSE"), QStringLiteral("msg_ABOUT"),
+        QStringLiteral("msg_SET"), QStringLiteral("msg_WIN"), QStringLiteral("msg_LOSE"),
+        QStringLiteral("pge_STORE") };
+    struct Window {
+        QString name;
+        std::function<void()> unload;
+    };
+    std::vector<Window> windows {
+        { QStringLiteral("frm_MENUHOME"), &forms::unload<frm_MENUHOME> },
+        { QStringLiteral("frm_MENUSUB"), &forms::unload<frm_MENUSUB> },
+        { QStringLiteral("msg_WIN"), &forms::unload<msg_WIN> },
+        { QStringLiteral("msg_LOSE"), &forms::unload<msg_LOSE> },
+        { QStringLiteral("pge_STORE"), &forms::unload<pge_STORE> },
+    };
+    for (const GameEntry& game : registeredGames())
+        windows.push_back({ game.pageName, game.unload });
+    // A page whose name is not in the order (a test's stand-in) goes after the others.
+    const auto rank = [](const Window& w) {
+        const qsizetype at = order.indexOf(w.name);
+        return at < 0 ? order.size() : at;
+    };
+    std::stable_sort(windows.begin(), windows.end(),
+        [&](const Window& a, const Window& b) { return rank(a) < rank(b); });
+    for (const Window& w : windows)
+        if (w.unload)
+            w.unload();
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/frm_MENUSUB.h"
 
 #include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
 #include "shell/Windows.h"
 #include "shell/clsm_REG.h"
 #include "shell/fcn_AUDIO.h"

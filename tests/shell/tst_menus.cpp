@@ -1,7 +1,6 @@
 // The home menu and the game menu over the real main window and settings hive.
 #include "platform/registry/Registry.h"
 #include "shell/GameOpening.h"
-#include "shell/Windows.h"
 #include "shell/clsm_REG.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
@@ -55,7 +54,11 @@ private slots:
             "SCORE-HIGH - Birds", "35");
         store.RegSave(mod_MAIN::HKCU, "SOFTWARE\\Wordlark English For Kids\\Settings\\Details",
             "SCORE-HIGH - Phonics a to z", "12");
-        shell::setGameOpenerForTests(openTestGame);
+        // The test page stands in for every game.
+        for (int number = 1; number <= 6; ++number)
+            shell::registerGame({ number, QStringLiteral("frm_TESTGAME"),
+                [number](const QString& subject) { openTestGame(number - 1, subject); },
+                &forms::unload<TestGame> });
         mod_MAIN::Main();
         settle();
     }
