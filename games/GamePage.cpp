@@ -8,6 +8,9 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
+#include <QImageReader>
+#include <cmath>
+
 namespace games {
 
 namespace {
@@ -44,6 +47,55 @@ forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
     subjectLabel->setWordWrap(false);
     subjectLabel->setCaption(designCaption);
     return subjectLabel;
+}
+
+forms::Label* GamePage::createScoreLabel(int left, int top, int width, int height)
+{
+    auto* label = new forms::Label(this);
+    forms::place(label, left, top, width, height);
+    label->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    label->setForeColor(0x00FFFFFF);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(false);
+    label->setCaption(QStringLiteral("0/10"));
+    return label;
+}
+
+GamePage::LevelBar GamePage::createLevelBar(int left, int top, int width, int height,
+    forms::OLE_COLOR back, int coverWidth, int coverHeight, forms::OLE_COLOR coverFill,
+    forms::OLE_COLOR coverBorder)
+{
+    LevelBar bar;
+    bar.picSCALE = new forms::PictureBox(this);
+    forms::place(bar.picSCALE, left, top, width, height);
+    bar.picSCALE->setBackColor(back);
+    bar.shpLEVEL = new forms::Shape(bar.picSCALE);
+    forms::place(bar.shpLEVEL, 0, 0, coverWidth, coverHeight);
+    bar.shpLEVEL->setFill(coverFill);
+    bar.shpLEVEL->setBorder(coverBorder, 1);
+    return bar;
+}
+
+int GamePage::LevelBar::ScaleHeight() const
+{
+    return picSCALE ? picSCALE->height() * forms::kTwipsPerPixel : 0;
+}
+
+void GamePage::LevelBar::setLevelTop(double twips)
+{
+    if (shpLEVEL)
+        shpLEVEL->move(shpLEVEL->x(), int(std::lround(twips / forms::kTwipsPerPixel)));
+}
+
+QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && shown.isValid()
+        && (size.width() > 2 * shown.width() || size.height() > 2 * shown.height()))
+        reader.setScaledSize(size.scaled(shown, Qt::KeepAspectRatioByExpanding));
+    return QPixmap::fromImage(reader.read());
 }
 
 void GamePage::setSubjectLabel(const QString& subject)

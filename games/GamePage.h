@@ -49,12 +49,32 @@ public:
     forms::Image* imgWEB;
     forms::FileListBox flbPICTURES;
 
+    // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
+    // never decoded whole); a null picture when the file cannot be read as a picture.
+    static QPixmap LoadPicture(const QString& path, QSize shown);
+
 protected:
     // What a game started now plays: the current subject (strSUBJECT) and language variant
     // (strLANGUAGE), and the program's random generator.
     GameOptions gameOptions() const;
     // Makes the subject label at its layout place; each game names it its own way.
     forms::Label* createSubjectLabel(const QString& designCaption);
+    // The run label lblScorefrm_MIXEDUP at its layout place (twips): white bold Comic Sans MS
+    // 14.25 points, centred, design caption "0/10".
+    forms::Label* createScoreLabel(int left, int top, int width, int height);
+    // The level bar of the counting games: the box picSCALE (back colour, place in twips) and
+    // its cover shpLEVEL (fill and border colour, width and height in twips) at the box's top
+    // left. A game moves the cover with setLevelTop.
+    struct LevelBar {
+        forms::PictureBox* picSCALE = nullptr;
+        forms::Shape* shpLEVEL = nullptr;
+        // The box's inner height in twips (its ScaleHeight).
+        int ScaleHeight() const;
+        // The cover's Top in twips, fractions rounded to whole pixels.
+        void setLevelTop(double twips);
+    };
+    LevelBar createLevelBar(int left, int top, int width, int height, forms::OLE_COLOR back,
+        int coverWidth, int coverHeight, forms::OLE_COLOR coverFill, forms::OLE_COLOR coverBorder);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;
 

@@ -6,7 +6,6 @@
 #include "shell/mod_MAIN.h"
 #include "shell/pge_STORE.h"
 
-#include <QImageReader>
 #include <QPointer>
 
 using forms::place;
@@ -56,21 +55,12 @@ frm_MEMORY::frm_MEMORY()
     shpBORDER = new forms::Shape(this);
     place(shpBORDER, 14040, 3060, 405, 2475);
     shpBORDER->setBorder(0x00603D0D, 2);
-    picSCALE = new forms::PictureBox(this);
-    place(picSCALE, 14085, 3105, 315, 2385);
-    picSCALE->setBackColor(0x0000C000);
-    shpLEVEL = new forms::Shape(picSCALE);
-    shpLEVEL->setGeometry(0, 0, picSCALE->width(), 0);
-    shpLEVEL->setFill(0x00FFFFFF);
+    const LevelBar bar = createLevelBar(14085, 3105, 315, 2385, 0x0000C000, 315, 0, 0x00FFFFFF, 0);
+    picSCALE = bar.picSCALE;
+    shpLEVEL = bar.shpLEVEL;
     shpBORDER->raise();
 
-    lblScorefrm_MIXEDUP = new forms::Label(this);
-    place(lblScorefrm_MIXEDUP, 13950, 5670, 690, 405);
-    lblScorefrm_MIXEDUP->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
-    lblScorefrm_MIXEDUP->setForeColor(0x00FFFFFF);
-    lblScorefrm_MIXEDUP->setAlignment(Qt::AlignCenter);
-    lblScorefrm_MIXEDUP->setWordWrap(false);
-    lblScorefrm_MIXEDUP->setCaption(QStringLiteral("0/10"));
+    lblScorefrm_MIXEDUP = createScoreLabel(13950, 5670, 690, 405);
 
     for (int i = 0; i < MemoryGame::kCards; ++i) {
         const Spot s = kCardSpots[std::size_t(i)];
@@ -156,14 +146,7 @@ bool frm_MEMORY::stillLoaded() const { return !isUnloading(); }
 
 QPixmap frm_MEMORY::LoadPicture(const QString& path)
 {
-    // Decoded at the size the card shows it.
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    const QSize card(forms::px(kCardWidth), forms::px(kCardHeight));
-    if (size.isValid() && (size.width() > 2 * card.width() || size.height() > 2 * card.height()))
-        reader.setScaledSize(size.scaled(card, Qt::KeepAspectRatioByExpanding));
-    return QPixmap::fromImage(reader.read());
+    return GamePage::LoadPicture(path, QSize(forms::px(kCardWidth), forms::px(kCardHeight)));
 }
 
 void frm_MEMORY::SetTimer(Timer timer, bool on)
