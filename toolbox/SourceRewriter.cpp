@@ -117,24 +117,41 @@ namespace {
         View eol;
     };
 
-    void applyProcedureTable(Writer& w, View line)
+    // The keywords of an If block, or of a conditional-compilation block.
+    struct IfWords {
+        View If, ElseIf, Else, EndIf;
+    };
+    constexpr IfWords kIfBlock { "If ", "ElseIf ", "Else", "End If" };
+    constexpr IfWords kCompileIfBlock { "#If ", "#ElseIf ", "#Else", "#End If" };
+
+    // The rows of a table for the lines of an If block; false when line is none of them.
+    bool applyIfRows(Writer& w, View line, const IfWords& words)
     {
-        if (line.starts_with("If ")) {
+        if (line.starts_with(words.If)) {
             w.atLevel(line);
             if (line.ends_with("Then"))
                 ++w.level;
-        } else if (line.starts_with("ElseIf ")) {
+        } else if (line.starts_with(words.ElseIf)) {
             w.down();
             w.atLevel(line);
             if (line.ends_with("Then"))
                 ++w.level;
-        } else if (line == "Else") {
+        } else if (line == words.Else) {
             w.down();
             w.atLevel(line);
             ++w.level;
-        } else if (line == "End If") {
+        } else if (line == words.EndIf) {
             w.down();
             w.atLevel(line);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void applyProcedureTable(Writer& w, View line)
+    {
+        if (applyIfRows(w, line, kIfBlock)) {
         } else if (line.starts_with("Do ") || line == "Do") {
             w.atLevel(line);
             ++w.level;
@@ -184,22 +201,7 @@ namespace {
 
     void applyDeclarationsTable(Writer& w, View line)
     {
-        if (line.starts_with("#If ")) {
-            w.atLevel(line);
-            if (line.ends_with("Then"))
-                ++w.level;
-        } else if (line.starts_with("#ElseIf ")) {
-            w.down();
-            w.atLevel(line);
-            if (line.ends_with("Then"))
-                ++w.level;
-        } else if (line == "#Else") {
-            w.down();
-            w.atLevel(line);
-            ++w.level;
-        } else if (line == "#End If") {
-            w.down();
-            w.atLevel(line);
+        if (applyIfRows(w, line, kCompileIfBlock)) {
         } else if (beginsWithAny(line,
                        { "Private Type ", "Public Type ", "Private Enum ", "Public Enum ", "Type ",
                            "Enum " })) {
