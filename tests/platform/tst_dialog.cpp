@@ -2,6 +2,7 @@
 // close asked by the window manager, re-entry and a run whose owner goes away.
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Units.h"
+#include "support/ModalRun.h"
 
 #include <QPointer>
 #include <QTest>
@@ -47,22 +48,10 @@ protected:
 using PlainDialog = TestDialog<false>;
 using BorderedDialog = TestDialog<true>;
 
-// Runs body once the modal run of F has begun, then unloads F if body left it open.
+// Runs body inside the modal run of F over owner.
 template <class F> bool whileOpen(QWidget* owner, const std::function<void(F*)>& body)
 {
-    bool opened = false;
-    QObject context;
-    QTimer::singleShot(0, &context, [&] {
-        F* dialog = forms::loaded<F>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        opened = true;
-        body(dialog);
-        if (F* still = forms::loaded<F>())
-            still->Unload();
-    });
-    forms::showModal<F>(owner);
-    return opened;
+    return whileOpen<F>([owner] { forms::showModal<F>(owner); }, body);
 }
 
 } // namespace
