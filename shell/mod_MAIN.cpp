@@ -1,14 +1,12 @@
 #include "shell/mod_MAIN.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/clsm_REG.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_ITEMS.h"
-
-#include <QApplication>
-#include <QWindow>
 
 namespace mod_MAIN {
 
@@ -40,13 +38,7 @@ void Main()
         QStringLiteral("High Score: ") + main->lablSCOREHIGH->Tag + QStringLiteral(" points"));
 }
 
-void FormDrag(QWidget* frm)
-{
-    if (!frm || !(QApplication::mouseButtons() & Qt::LeftButton))
-        return;
-    if (QWindow* w = frm->window()->windowHandle())
-        w->startSystemMove();
-}
+void FormDrag(QWidget* frm) { forms::FormDrag(frm); }
 
 void ShowPointerHand() { forms::ShowPointerHand(); }
 

@@ -2,14 +2,13 @@
 #include "shell/mod_MAIN.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 
-#include <QEvent>
-#include <QEventLoop>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
@@ -88,64 +87,13 @@ namespace {
         return metrics.elidedText(text, Qt::ElideRight, box.width());
     }
 
-    // Ends a modal loop when its dialog is hidden (unloaded) or destroyed.
-    class ModalWatch : public QObject {
-    public:
-        ModalWatch(QWidget* dialog, QEventLoop* loop)
-            : loop(loop)
-        {
-            dialog->installEventFilter(this);
-            connect(dialog, &QObject::destroyed, loop, &QEventLoop::quit);
-        }
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Hide)
-                loop->quit();
-            return false;
-        }
-
-    private:
-        QEventLoop* loop;
-    };
-
-    // Shows dialog application-modal over owner and returns when it has been closed. The page
-    // behind takes no input meanwhile, but its timers keep ticking in this loop.
-    void execModal(forms::Form* dialog, mdi_MAIN* owner)
-    {
-        QPointer<forms::Form> guard(dialog);
-        dialog->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
-        dialog->setWindowModality(Qt::ApplicationModal);
-        const QRect frame = owner->frameGeometry();
-        dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-        QEventLoop loop;
-        ModalWatch watch(dialog, &loop);
-        dialog->show();
-        dialog->activateWindow();
-        if (guard && guard->isVisible() && !guard->isUnloading())
-            loop.exec(QEventLoop::DialogExec);
-        if (guard)
-            guard->removeEventFilter(&watch);
-    }
-
-    template <class F> bool showing()
-    {
-        const F* f = forms::loaded<F>();
-        return f && f->isVisible();
-    }
-
 } // namespace
 
 void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
     const QString& folder, const QString& word)
 {
-    // Without a main window (closing down) there is nothing to own the message; one already
-    // open is not shown a second time from within its own loop.
     QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
-    if (!main || showing<msg_WIN>())
-        return;
-    msg_WIN* dialog = forms::load<msg_WIN>();
+    msg_WIN* dialog = forms::loadModal<msg_WIN>(main);
     if (!dialog)
         return;
     const QPixmap given = pictureOf(pic);
@@ -160,16 +108,14 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
     dialog->lblWellDoneYouFound->setCaption(
         fittedCaption(dialog->lblWellDoneYouFound, head + text));
     dialog->picMAIN->Tag = WordSoundTag(folder, word);
-    execModal(dialog, main);
+    forms::runModal(dialog, main);
 }
 
 void ShowLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
     const QString& text, const QString& folder, const QString& word1, const QString& word2)
 {
     QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
-    if (!main || showing<msg_LOSE>())
-        return;
-    msg_LOSE* dialog = forms::load<msg_LOSE>();
+    msg_LOSE* dialog = forms::loadModal<msg_LOSE>(main);
     if (!dialog)
         return;
     dialog->picMAIN->setPicture(pictureOf(pic1));
@@ -177,7 +123,7 @@ void ShowLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head
     dialog->lblSorryYouFound->setCaption(fittedCaption(dialog->lblSorryYouFound, head + text));
     dialog->picMAIN->Tag = WordSoundTag(folder, word1);
     dialog->picMAIN2->Tag = WordSoundTag(folder, word2);
-    execModal(dialog, main);
+    forms::runModal(dialog, main);
 }
 
 } // namespace mod_MAIN

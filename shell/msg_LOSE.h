@@ -2,39 +2,23 @@
 // The modal message with two pictures: the memory game's pair that does not match. Borderless,
 // dragged by its body; a click on a picture speaks its word again (the recording path is the
 // picture's Tag).
-#include "platform/forms/Controls.h"
-#include "platform/forms/Form.h"
+#include "shell/ResultMessage.h"
 
-#include <QPushButton>
-
-class msg_LOSE : public forms::Form {
+class msg_LOSE : public ResultMessage {
     Q_OBJECT
 public:
     msg_LOSE();
     QString Name() const override { return QStringLiteral("msg_LOSE"); }
-    bool isPage() const override { return false; }
 
-    forms::Shape* shpBAND;
-    forms::Label* lablGames;
-    forms::Label* lblSorryYouFound;
-    forms::Shape* shpBORDER;
-    forms::Shape* shpBORDER2;
-    forms::PictureBox* picMAIN;
-    forms::PictureBox* picMAIN2;
-    QPushButton* cmdClose;
-    forms::Image* imgPLAY;
-    forms::Image* imgPLAY2;
-    forms::Image* imgCLOSE;
-
-protected:
-    void Form_MouseMove() override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void picMAIN_Click();
-    void picMAIN2_Click();
-    void imgPLAY_Click();
-    void imgPLAY2_Click();
-    void cmdClose_Click();
-    void imgCLOSE_Click();
+    forms::Shape* const shpBAND = band();
+    forms::Label* const lablGames = titleLabel();
+    forms::Label* const lblSorryYouFound = messageText();
+    forms::Shape* const shpBORDER = pictureFrame(0);
+    forms::Shape* const shpBORDER2 = pictureFrame(1);
+    forms::PictureBox* const picMAIN = picture(0);
+    forms::PictureBox* const picMAIN2 = picture(1);
+    QPushButton* const cmdClose = closeButton();
+    forms::Image* const imgPLAY = playImage(0);
+    forms::Image* const imgPLAY2 = playImage(1);
+    forms::Image* const imgCLOSE = closeImage();
 };

@@ -46,38 +46,55 @@ namespace {
     // the line count; real code never comes near this depth.
     constexpr int kDeepestWrittenLevel = 64;
 
-    // A line break is CR LF or a bare LF. The output uses CR LF unless the text's breaks are all
-    // bare LF, so that a file keeps its own line ends.
-    View lineBreakOf(View text)
+    // The line end a text is handled and written at, decided from the text as read: CR LF when it
+    // has any (a bare LF or CR is then an ordinary byte inside a line), a bare LF when that is all
+    // it has, and CR LF for a text without line ends.
+    View lineEndOf(View text)
     {
-        bool anyLf = false;
-        for (auto pos = text.find('\n'); pos != View::npos; pos = text.find('\n', pos + 1)) {
-            if (pos > 0 && text[pos - 1] == '\r')
-                return "\r\n";
-            anyLf = true;
-        }
-        return anyLf ? "\n" : "\r\n";
+        if (text.find("\r\n") != View::npos)
+            return "\r\n";
+        return text.find('\n') != View::npos ? "\n" : "\r\n";
     }
 
-    // Removes every "_" that ends a line, together with the line break after it.
-    QByteArray joinContinuedLines(const QByteArray& code)
+    // True when some lines of text end in CR LF and others in a bare LF.
+    bool mixesLineEnds(View text)
+    {
+        bool crlf = false, lf = false;
+        for (auto pos = text.find('\n'); pos != View::npos; pos = text.find('\n', pos + 1)) {
+            (pos > 0 && text[pos - 1] == '\r' ? crlf : lf) = true;
+            if (crlf && lf)
+                return true;
+        }
+        return false;
+    }
+
+    // Removes every "_" that ends a line, together with the line end after it.
+    QByteArray joinContinuedLines(const QByteArray& code, View eol)
     {
         const View text = view(code);
+        const std::string continuation = "_" + std::string(eol);
         QByteArray joined;
         size_t copied = 0;
-        for (auto pos = text.find('\n'); pos != View::npos; pos = text.find('\n', pos + 1)) {
-            const size_t lineEnd = (pos > 0 && text[pos - 1] == '\r') ? pos - 1 : pos;
-            if (lineEnd == 0 || text[lineEnd - 1] != '_')
-                continue;
+        for (auto pos = text.find(continuation); pos != View::npos;
+             pos = text.find(continuation, pos + continuation.size())) {
             if (joined.isEmpty())
                 joined.reserve(code.size());
-            joined.append(text.data() + copied, qsizetype(lineEnd - 1 - copied));
-            copied = pos + 1;
+            joined.append(text.data() + copied, qsizetype(pos - copied));
+            copied = pos + continuation.size();
         }
         if (copied == 0)
             return code;
         joined.append(text.data() + copied, qsizetype(text.size() - copied));
         return joined;
+    }
+
+    size_t countOf(View text, View piece)
+    {
+        size_t n = 0;
+        for (auto pos = text.find(piece); pos != View::npos;
+             pos = text.find(piece, pos + piece.size()))
+            ++n;
+        return n;
     }
 
     class Writer {
@@ -117,24 +134,41 @@ namespace {
         View eol;
     };
 
-    void applyProcedureTable(Writer& w, View line)
+    // The keywords of an If block, or of a conditional-compilation block.
+    struct IfWords {
+        View If, ElseIf, Else, EndIf;
+    };
+    constexpr IfWords kIfBlock { "If ", "ElseIf ", "Else", "End If" };
+    constexpr IfWords kCompileIfBlock { "#If ", "#ElseIf ", "#Else", "#End If" };
+
+    // The rows of a table for the lines of an If block; false when line is none of them.
+    bool applyIfRows(Writer& w, View line, const IfWords& words)
     {
-        if (line.starts_with("If ")) {
+        if (line.starts_with(words.If)) {
             w.atLevel(line);
             if (line.ends_with("Then"))
                 ++w.level;
-        } else if (line.starts_with("ElseIf ")) {
+        } else if (line.starts_with(words.ElseIf)) {
             w.down();
             w.atLevel(line);
             if (line.ends_with("Then"))
                 ++w.level;
-        } else if (line == "Else") {
+        } else if (line == words.Else) {
             w.down();
             w.atLevel(line);
             ++w.level;
-        } else if (line == "End If") {
+        } else if (line == words.EndIf) {
             w.down();
             w.atLevel(line);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void applyProcedureTable(Writer& w, View line)
+    {
+        if (applyIfRows(w, line, kIfBlock)) {
         } else if (line.starts_with("Do ") || line == "Do") {
             w.atLevel(line);
             ++w.level;
@@ -184,22 +218,7 @@ namespace {
 
     void applyDeclarationsTable(Writer& w, View line)
     {
-        if (line.starts_with("#If ")) {
-            w.atLevel(line);
-            if (line.ends_with("Then"))
-                ++w.level;
-        } else if (line.starts_with("#ElseIf ")) {
-            w.down();
-            w.atLevel(line);
-            if (line.ends_with("Then"))
-                ++w.level;
-        } else if (line == "#Else") {
-            w.down();
-            w.atLevel(line);
-            ++w.level;
-        } else if (line == "#End If") {
-            w.down();
-            w.atLevel(line);
+        if (applyIfRows(w, line, kCompileIfBlock)) {
         } else if (beginsWithAny(line,
                        { "Private Type ", "Public Type ", "Private Enum ", "Public Enum ", "Type ",
                            "Enum " })) {
@@ -255,12 +274,13 @@ QByteArray CleanComments(QByteArrayView MLine)
     return QByteArray(cleaned.data(), qsizetype(cleaned.size()));
 }
 
-void CompressVB(QByteArray& strCODE, const RewriteOptions& options, const RewriteProgress& progress)
+// CompressVB at the line end eol.
+static void compress(
+    QByteArray& strCODE, View eol, const RewriteOptions& options, const RewriteProgress& progress)
 {
-    const QByteArray joined = joinContinuedLines(strCODE);
+    const QByteArray joined = joinContinuedLines(strCODE, eol);
     const View text = view(joined);
-    const View eol = lineBreakOf(text);
-    const qsizetype lastIndex = qsizetype(std::count(text.begin(), text.end(), '\n'));
+    const qsizetype lastIndex = qsizetype(countOf(text, eol));
     if (progress)
         progress(0, lastIndex);
 
@@ -271,12 +291,10 @@ void CompressVB(QByteArray& strCODE, const RewriteOptions& options, const Rewrit
 
     size_t start = 0;
     for (qsizetype index = 0; index <= lastIndex; ++index) {
-        const auto lf = text.find('\n', start);
-        const bool lastPiece = lf == View::npos;
-        const size_t end = lastPiece ? text.size() : lf;
-        const size_t lineEnd = (!lastPiece && end > start && text[end - 1] == '\r') ? end - 1 : end;
-        View line = text.substr(start, lineEnd - start);
-        start = end + 1;
+        const auto end = text.find(eol, start);
+        const bool lastPiece = end == View::npos;
+        View line = text.substr(start, (lastPiece ? text.size() : end) - start);
+        start = lastPiece ? text.size() : end + eol.size();
 
         // The text after the final line break is not a line of the file: writing it would add
         // an empty line at every run.
@@ -308,6 +326,11 @@ void CompressVB(QByteArray& strCODE, const RewriteOptions& options, const Rewrit
         progress(0, lastIndex);
 }
 
+void CompressVB(QByteArray& strCODE, const RewriteOptions& options, const RewriteProgress& progress)
+{
+    compress(strCODE, lineEndOf(view(strCODE)), options, progress);
+}
+
 std::optional<SourceParts> SplitSource(QByteArrayView content, QStringView fileName)
 {
     const QStringView extension = fileName.mid(fileName.lastIndexOf(u'.') + 1);
@@ -317,11 +340,13 @@ std::optional<SourceParts> SplitSource(QByteArrayView content, QStringView fileN
     const qsizetype at = content.indexOf(marker);
     if (at < 0)
         return SourceParts { QByteArray(), content.toByteArray() };
-    const qsizetype lf = content.indexOf('\n', at);
-    if (lf < 0)
+    const View eol = lineEndOf(view(content));
+    const qsizetype end = content.indexOf(QByteArrayView(eol.data(), qsizetype(eol.size())), at);
+    if (end < 0)
         return std::nullopt;
-    return SourceParts { content.first(lf + 1).toByteArray(),
-        content.sliced(lf + 1).toByteArray() };
+    const qsizetype codeStart = end + qsizetype(eol.size());
+    return SourceParts { content.first(codeStart).toByteArray(),
+        content.sliced(codeStart).toByteArray() };
 }
 
 RewriteOutcome RewriteFile(
@@ -341,10 +366,13 @@ RewriteOutcome RewriteFile(
         return RewriteOutcome::ReadFailed;
     in.close();
 
+    if (mixesLineEnds(view(content)))
+        return RewriteOutcome::MixedLineEnds;
     auto parts = SplitSource(content, info.fileName());
     if (!parts)
         return RewriteOutcome::NoCodeStart;
-    CompressVB(parts->strCODE, options, progress);
+    // The code is written at the file's line end, also when it holds none of its own.
+    compress(parts->strCODE, lineEndOf(view(content)), options, progress);
     const QByteArray strCONTENT = parts->strHEADER + parts->strCODE;
     if (strCONTENT == content)
         return RewriteOutcome::Unchanged;

@@ -4,8 +4,13 @@
 //
 // Works on bytes: every byte the rules look at is ASCII and every other byte passes through
 // unchanged, so a file keeps its encoding. Blanks are spaces only (tab characters stay), and
-// every keyword test is exact-case. A line ends in CR LF; a file whose lines end in bare LF is
-// read and written with LF.
+// every keyword test is exact-case.
+//
+// Line ends are decided from the text as read. A text with CR LF line ends is handled at CR LF:
+// a bare LF or CR in it is an ordinary byte inside a line (it neither ends a line, nor a
+// continued one, nor the header). A text whose line ends are all bare LF is handled and written
+// at LF. A text without line ends is written at CR LF. A file that mixes CR LF and bare LF line
+// ends is left untouched by RewriteFile (MixedLineEnds).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -67,6 +72,7 @@ enum class RewriteOutcome {
     Missing, // no such file (or not a regular file)
     ReadFailed, // it could not be read whole; left untouched
     NoCodeStart, // its marker line has no line break; left untouched
+    MixedLineEnds, // some lines end in CR LF and others in a bare LF; left untouched
     WriteFailed, // the new content could not be written and put in place; left untouched
 };
 
@@ -76,9 +82,10 @@ inline bool Succeeded(RewriteOutcome outcome)
     return outcome == RewriteOutcome::Rewritten || outcome == RewriteOutcome::Unchanged;
 }
 
-// Rewrites one source file in place: split, CompressVB on the code, header and code written to
-// a temporary file beside the original and renamed over it, keeping its permissions. A file that
-// cannot be read whole, split or written is left exactly as it was.
+// Rewrites one source file in place: split, CompressVB on the code (at the file's line end),
+// header and code written to a temporary file beside the original and renamed over it, keeping its
+// permissions. A file that cannot be read whole, split or written, or that mixes line ends, is
+// left exactly as it was.
 RewriteOutcome RewriteFile(const QString& strFILE, const RewriteOptions& options = {},
     const RewriteProgress& progress = {});
 

@@ -3,9 +3,9 @@
 #include "platform/forms/Units.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
-#include <QMouseEvent>
 
 namespace cvocx {
 
@@ -168,33 +168,20 @@ bool Pane::eventFilter(QObject* watched, QEvent* event)
     // the face reacts only while its picture shows.
     if (!isEnabled() || imgMAIN->isHidden())
         return true;
-    const auto* me = static_cast<QMouseEvent*>(event);
-    switch (t) {
-    case QEvent::MouseButtonPress:
-        downButton = me->button();
-        afterDoubleClick = false;
+    switch (clicks.track(static_cast<QWidget*>(watched), event)) {
+    case forms::ClickTracker::Step::Down:
         MouseDown();
         break;
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double click: the runtime reports it as a double click only.
-        downButton = me->button();
-        afterDoubleClick = true;
-        if (me->button() == Qt::LeftButton)
-            DblClick();
-        else
-            MouseDown();
+    case forms::ClickTracker::Step::DoubleClick:
+        DblClick();
         break;
-    case QEvent::MouseButtonRelease: {
-        const bool click = me->button() == Qt::LeftButton && downButton == Qt::LeftButton
-            && !afterDoubleClick
-            && static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint());
-        downButton = Qt::NoButton;
-        afterDoubleClick = false;
+    case forms::ClickTracker::Step::Up:
         MouseUp();
-        if (click)
-            Click();
         break;
-    }
+    case forms::ClickTracker::Step::Click:
+        MouseUp();
+        Click();
+        break;
     default:
         MouseMove();
         break;

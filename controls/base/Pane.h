@@ -59,10 +59,9 @@ private:
     bool bENABLED = false;
     std::int32_t lBACKCOLOR = 0;
 
-    // Mouse state of the face: which button went down, and whether the press was the second
-    // of a double click (its release raises no Click).
-    Qt::MouseButton downButton = Qt::NoButton;
-    bool afterDoubleClick = false;
+    // The face's buttons, as a picture area follows them; the double click itself raises the
+    // second Click.
+    forms::ClickTracker clicks;
 };
 
 } // namespace cvocx

@@ -26,6 +26,56 @@ QFont makeFont(const QString& family, double points, bool bold)
     return f;
 }
 
+// ---- ClickTracker ----
+ClickTracker::Step ClickTracker::track(const QWidget* control, const QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove)
+        return Step::None;
+    const auto* e = static_cast<const QMouseEvent*>(event);
+    const bool left = e->button() == Qt::LeftButton;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        armed = left;
+        return Step::Down;
+    case QEvent::MouseButtonDblClick:
+        armed = false;
+        return left ? Step::DoubleClick : Step::Down;
+    case QEvent::MouseButtonRelease: {
+        const bool click = armed && left && control->rect().contains(e->position().toPoint());
+        armed = false;
+        return click ? Step::Click : Step::Up;
+    }
+    default:
+        return Step::Move;
+    }
+}
+
+namespace {
+    // Raises a picture area's or a label's mouse events; true when event was a mouse event.
+    template <class Control>
+    bool raiseMouseEvents(Control* control, ClickTracker& clicks, const QEvent* event)
+    {
+        switch (clicks.track(control, event)) {
+        case ClickTracker::Step::None:
+            return false;
+        case ClickTracker::Step::Click:
+            emit control->Click(control->Index());
+            break;
+        case ClickTracker::Step::DoubleClick:
+            emit control->DblClick(control->Index());
+            break;
+        case ClickTracker::Step::Move:
+            emit control->MouseMove(control->Index());
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+}
+
 // ---- Image ----
 Image::Image(QWidget* parent, int index)
     : QWidget(parent)
@@ -50,26 +100,7 @@ void Image::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), picture);
 }
 
-void Image::mousePressEvent(QMouseEvent* e) { pressed = e->button() == Qt::LeftButton; }
-
-void Image::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click
-        = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed = false;
-    if (click)
-        emit Click(index);
-}
-
-void Image::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton) {
-        pressed = true;
-        emit DblClick(index);
-    }
-}
-
-void Image::mouseMoveEvent(QMouseEvent*) { emit MouseMove(index); }
+bool Image::event(QEvent* e) { return raiseMouseEvents(this, clicks, e) || QWidget::event(e); }
 
 // ---- Label ----
 Label::Label(QWidget* parent, int index)
@@ -97,26 +128,7 @@ void Label::setBackColor(OLE_COLOR c)
     setPalette(p);
 }
 
-void Label::mousePressEvent(QMouseEvent* e) { pressed = e->button() == Qt::LeftButton; }
-
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click
-        = pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed = false;
-    if (click)
-        emit Click(index);
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton) {
-        pressed = true;
-        emit DblClick(index);
-    }
-}
-
-void Label::mouseMoveEvent(QMouseEvent*) { emit MouseMove(index); }
+bool Label::event(QEvent* e) { return raiseMouseEvents(this, clicks, e) || QLabel::event(e); }
 
 // ---- PictureBox ----
 PictureBox::PictureBox(QWidget* parent, int index)

@@ -19,8 +19,28 @@ void ShowPointerHand();
 // A font as the layouts name it ("Comic Sans MS", 9.75 points, bold).
 QFont makeFont(const QString& family, double points, bool bold = false);
 
+// Follows the mouse buttons over one control the way the runtime reports them to a picture area
+// or a label: a left press and release over the control make a click; the second press of a
+// double click comes as a double click only, so the release that ends it makes no second click
+// (press, release and Click, then DblClick and a release).
+class ClickTracker {
+public:
+    enum class Step {
+        None, // not a mouse event
+        Down, // a press, or the second press of a double click with another button
+        DoubleClick, // the second press of a left double click
+        Up, // a release that makes no click
+        Click, // the release that ends a left click over the control
+        Move,
+    };
+    Step track(const QWidget* control, const QEvent* event);
+
+private:
+    bool armed = false; // a left press over the control waits for its release
+};
+
 // An image control: stretches its picture over its area; without a picture it is a transparent
-// click area that only shows its tooltip.
+// click area that only shows its tooltip. A double click raises Click once, then DblClick.
 class Image : public QWidget {
     Q_OBJECT
 public:
@@ -37,28 +57,26 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     int index;
     QPixmap picture;
-    bool pressed = false;
+    ClickTracker clicks;
 };
 
-// A label whose Tag holds a text beside its caption.
+// A label whose Tag holds a text beside its caption. A double click raises Click once, then
+// DblClick.
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr, int index = -1);
+    QString Tag;
     int Index() const { return index; }
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setForeColor(OLE_COLOR c);
     void setBackColor(OLE_COLOR c); // an opaque label
-    QString Tag;
 
 signals:
     void Click(int index);
@@ -66,14 +84,11 @@ signals:
     void MouseMove(int index);
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     int index;
-    bool pressed = false;
+    ClickTracker clicks;
 };
 
 // A picture box: an optional border and a picture drawn at its own size from the top left.

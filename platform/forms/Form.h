@@ -72,6 +72,12 @@ public:
     void runActivate() { Form_Activate(); }
     void runUnload();
     bool isUnloading() const { return unloading; }
+    // Unload Me: unloads this window unless it is unloading already.
+    void Unload()
+    {
+        if (!unloading)
+            runUnload();
+    }
 
 protected:
     virtual void Form_Load() { }

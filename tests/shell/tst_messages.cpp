@@ -12,6 +12,7 @@
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
+#include "support/ModalRun.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -127,10 +128,6 @@ private slots:
     void closingTheMainWindowEndsTheMessage();
 
 private:
-    // Runs show() and, once its dialog F is open, body(dialog); then closes the dialog if the
-    // body left it open. Returns whether the dialog was open at all.
-    template <class F>
-    bool whileOpen(const std::function<void()>& show, const std::function<void(F*)>& body);
     QStringList recordingsStarted();
     QStringList effectsStarted();
 
@@ -141,24 +138,6 @@ private:
     QMutex eventsLock;
     QList<audio::Event> events;
 };
-
-template <class F>
-bool tst_messages::whileOpen(const std::function<void()>& show, const std::function<void(F*)>& body)
-{
-    bool opened = false;
-    QObject context; // drops the pending call when the dialog never opened
-    QTimer::singleShot(0, &context, [&] {
-        F* dialog = forms::loaded<F>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        opened = true;
-        body(dialog);
-        if (F* still = forms::loaded<F>())
-            still->runUnload();
-    });
-    show();
-    return opened;
-}
 
 QStringList tst_messages::recordingsStarted()
 {

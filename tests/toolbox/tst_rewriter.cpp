@@ -192,6 +192,12 @@ private slots:
             << QByteArray("Sub A()\n\n    x = 1\n    s = \"a\" &   \"b\"\nEnd Sub\n");
         QTest::newRow("a lone CR is part of the line")
             << QByteArray("Dim a\rDim b\r\n") << 1 << 1 << 1 << QByteArray("Dim a\rDim b\r\n");
+        QTest::newRow("CR LF text: a bare LF is part of the line")
+            << QByteArray("x\ny\r\n") << 1 << 1 << 1 << QByteArray("x\ny\r\n");
+        QTest::newRow("CR LF text: an underscore before a bare LF continues nothing")
+            << QByteArray("x _\ny\r\n") << 1 << 1 << 1 << QByteArray("x _\ny\r\n");
+        QTest::newRow("LF text joined into one line stays LF")
+            << QByteArray("a _\nb") << 1 << 1 << 1 << QByteArray("a b\n");
     }
     void compress()
     {
@@ -300,6 +306,9 @@ private slots:
         QTest::newRow("LF file") << "a.bas" << QByteArray("Attribute VB_Name = \"a\"\nDim b\n")
                                  << true << QByteArray("Attribute VB_Name = \"a\"\n")
                                  << QByteArray("Dim b\n");
+        QTest::newRow("CR LF file: a bare LF does not end the marker line")
+            << "a.bas" << QByteArray("Attribute VB_Name = \"a\nb\"\r\nDim c\r\n") << true
+            << QByteArray("Attribute VB_Name = \"a\nb\"\r\n") << QByteArray("Dim c\r\n");
     }
     void splitSource()
     {
@@ -338,6 +347,33 @@ private slots:
         const QDateTime modified = QFileInfo(path).lastModified();
         QCOMPARE(RewriteFile(path), RewriteOutcome::Unchanged);
         QCOMPARE(QFileInfo(path).lastModified(), modified);
+    }
+
+    void rewriteFileLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<RewriteOutcome>("outcome");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("LF file whose code has no line end of its own")
+            << QByteArray("Attribute VB_Name = \"a\"\nDim b") << RewriteOutcome::Rewritten
+            << QByteArray("Attribute VB_Name = \"a\"\nDim b\n");
+        const QByteArray mixed = "Attribute VB_Name = \"a\"\r\nDim b ' c\nDim c\r\n";
+        QTest::newRow("mixed line ends: untouched")
+            << mixed << RewriteOutcome::MixedLineEnds << mixed;
+        const QByteArray mixedInHeader = "' c\nAttribute VB_Name = \"a\"\r\nDim b ' c\r\n";
+        QTest::newRow("mixed in the header: untouched")
+            << mixedInHeader << RewriteOutcome::MixedLineEnds << mixedInHeader;
+    }
+    void rewriteFileLineEnds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(RewriteOutcome, outcome);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mod_A.bas");
+        QVERIFY(writeFile(path, content));
+        QCOMPARE(RewriteFile(path), outcome);
+        QCOMPARE(readFile(path), after);
     }
 
     void rewriteFileThroughSymlinkKeepsLink()
@@ -380,6 +416,7 @@ private slots:
         QVERIFY(!Succeeded(RewriteOutcome::Missing));
         QVERIFY(!Succeeded(RewriteOutcome::ReadFailed));
         QVERIFY(!Succeeded(RewriteOutcome::NoCodeStart));
+        QVERIFY(!Succeeded(RewriteOutcome::MixedLineEnds));
         QVERIFY(!Succeeded(RewriteOutcome::WriteFailed));
         QVERIFY(Succeeded(RewriteOutcome::Rewritten));
         QVERIFY(Succeeded(RewriteOutcome::Unchanged));

@@ -1,0 +1,160 @@
+#include "platform/forms/Dialog.h"
+
+#include "platform/forms/Units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace forms {
+
+namespace {
+    constexpr OLE_COLOR kButtonFace = 0x8000000F;
+    constexpr OLE_COLOR kWindowFrame = 0x80000006;
+
+    // Ends a modal loop when its dialog is hidden (unloaded) or destroyed.
+    class ModalWatch : public QObject {
+    public:
+        ModalWatch(QWidget* dialog, QEventLoop* loop)
+            : loop(loop)
+        {
+            dialog->installEventFilter(this);
+            connect(dialog, &QObject::destroyed, loop, &QEventLoop::quit);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                loop->quit();
+            return false;
+        }
+
+    private:
+        QEventLoop* loop;
+    };
+
+    bool isOpen(const QPointer<Form>& dialog)
+    {
+        return dialog && dialog->isVisible() && !dialog->isUnloading();
+    }
+}
+
+void FormDrag(QWidget* frm)
+{
+    if (!frm || !(QApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    if (QWindow* w = frm->window()->windowHandle())
+        w->startSystemMove();
+}
+
+Dialog::Dialog(const DialogFrame& frame)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(px(frame.width), px(frame.height));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(kButtonFace));
+    setPalette(pal);
+
+    shpBand = new Shape(this);
+    place(shpBand, frame.band.x(), frame.band.y(), frame.band.width(), frame.band.height());
+    shpBand->setFill(kBandFill);
+    shpBand->setBorder(kBandBorder, frame.bandBorder);
+
+    lablTitle = new Label(this);
+    place(lablTitle, frame.titleArea.x(), frame.titleArea.y(), frame.titleArea.width(),
+        frame.titleArea.height());
+    QFont font = makeFont(QStringLiteral("Trebuchet MS"), 15.75, true);
+    font.setItalic(true);
+    lablTitle->setFont(font);
+    lablTitle->setForeColor(RGB(255, 255, 255));
+    lablTitle->setWordWrap(false);
+    lablTitle->setCaption(frame.title);
+    // The stand-in face runs wider than the one the band was laid out for; never clip the word.
+    lablTitle->resize(qMax(lablTitle->width(), lablTitle->sizeHint().width()), lablTitle->height());
+
+    if (frame.thinBorder) {
+        border = new Shape(this);
+        border->setGeometry(rect());
+        border->setBorder(kWindowFrame, 1);
+    }
+}
+
+QPushButton* Dialog::addButton(
+    const QString& caption, int left, int top, int width, int height, double points)
+{
+    auto* button = new QPushButton(caption, this);
+    place(button, left, top, width, height);
+    button->setFont(makeFont(QStringLiteral("Tahoma"), points));
+    return button;
+}
+
+void Dialog::setDefaultButton(QPushButton* button)
+{
+    if (byDefault)
+        byDefault->setDefault(false);
+    byDefault = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Dialog::Form_MouseMove() { FormDrag(this); }
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Unload();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* target = nullptr;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Escape) {
+            target = cancel;
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            target = focused ? focused : byDefault.data();
+        }
+    }
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->click();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    // The border lies above every control, whenever the dialog added it.
+    if (border)
+        border->raise();
+    Form::showEvent(event);
+}
+
+void runModal(Form* dialog, QWidget* owner)
+{
+    QPointer<Form> guard(dialog);
+    if (!dialog || !owner || dialog->isUnloading())
+        return;
+    dialog->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    const QRect frame = owner->frameGeometry();
+    dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    QEventLoop loop;
+    ModalWatch watch(dialog, &loop);
+    dialog->show();
+    dialog->activateWindow();
+    if (isOpen(guard))
+        guard->runActivate();
+    if (isOpen(guard))
+        loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->removeEventFilter(&watch);
+}
+
+} // namespace forms
