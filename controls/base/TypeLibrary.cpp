@@ -15,28 +15,6 @@ namespace {
         = TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FDISPATCHABLE;
     constexpr std::uint32_t kClassFlags = TYPEFLAG_FCANCREATE | TYPEFLAG_FCONTROL;
 
-    std::vector<ControlClass> makeClasses()
-    {
-        return {
-            { "Pane", guid("{6B8DF25F-93AC-4C55-8A8A-EB057AEAE293}"),
-                guid("{5DF99A74-75A0-4783-A4CE-273A4958E269}"),
-                guid("{AB6DFAEE-8562-46AD-B2B8-14869FFC1529}"), "cv_ocxcontrols.Pane", 30000,
-                0x24191 },
-            { "Colors", guid("{EEE17B89-4055-4EDF-9C93-0AA96ED4DFF2}"),
-                guid("{A19F61AC-985B-4887-9F82-929BDF53A87B}"),
-                guid("{CA50F538-4F0A-4835-A768-760147027E47}"), "cv_ocxcontrols.Colors", 30001,
-                0x31191 },
-            { "Pages", guid("{02DD5566-74A6-42F5-A281-5C17CA9046C1}"),
-                guid("{55CAAC77-DAAA-4895-9D0F-3C6EA28A53A5}"),
-                guid("{07C7B03E-BA18-4FE0-8DCB-1D0E5C794899}"), "cv_ocxcontrols.Pages", 30002,
-                0x38191 },
-            { "Spin", guid("{75D3E93A-B635-49FF-9539-7117E1A61569}"),
-                guid("{42773121-1B8D-4900-B0C3-9E93C163FF7E}"),
-                guid("{AED87038-98E1-429B-B9D4-D5F8B7B3CF6E}"), "cv_ocxcontrols.Spin", 30003,
-                0x20191 },
-        };
-    }
-
     // Members of each control's default interface and its events, in declared order. The
     // controls other than Pane add theirs as they are built.
     std::vector<MemberDesc> paneMembers()
@@ -65,12 +43,11 @@ namespace {
         lib.lcid = 0;
         lib.flags = LIBFLAG_FCONTROL;
 
-        const std::vector<ControlClass>& classes = controlClasses();
-        auto cls = [&](const char* name) -> const ControlClass& {
-            for (const ControlClass& c : classes)
-                if (c.name == QLatin1String(name))
-                    return c;
-            return classes.front();
+        auto cls = [](const char* name) -> const ControlClass& {
+            for (const ControlRow& row : controlTable())
+                if (row.cls.name == QLatin1String(name))
+                    return row.cls;
+            return controlTable().front().cls;
         };
         auto iface = [](const ControlClass& c, std::vector<MemberDesc> members) {
             TypeDesc t;
@@ -184,24 +161,10 @@ namespace {
     }
 }
 
-const std::vector<ControlClass>& controlClasses()
-{
-    static const std::vector<ControlClass> classes = makeClasses();
-    return classes;
-}
-
 const TypeLibDesc& typeLibrary()
 {
     static const TypeLibDesc lib = makeLibrary();
     return lib;
-}
-
-const ControlClass* findClass(const Guid& clsid)
-{
-    for (const ControlClass& c : controlClasses())
-        if (c.clsid == clsid)
-            return &c;
-    return nullptr;
 }
 
 QStringList identityResourceTypes()
@@ -215,7 +178,8 @@ QStringList identityResourceTypes()
 
 QByteArray identityResource(const QString& type)
 {
-    for (const ControlClass& c : controlClasses()) {
+    for (const ControlRow& row : controlTable()) {
+        const ControlClass& c = row.cls;
         const QString upper = c.name.toUpper();
         const Guid* g = type == QStringLiteral("_IID_") + upper ? &c.iid
             : type == QStringLiteral("_SRCIID_") + upper        ? &c.eventIid

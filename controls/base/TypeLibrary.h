@@ -1,7 +1,8 @@
 #pragma once
 // What the library shows to the outside, as data: its type library (interfaces, events, classes
-// and enumerations in their declared order), its four control classes with their identities,
-// its interface-identity resources, its version information and its toolbox bitmaps.
+// and enumerations in their declared order) over the classes of the control table, its
+// interface-identity resources, its version information and its toolbox bitmaps.
+#include "controls/base/ControlTable.h"
 #include "platform/com/TypeInfo.h"
 
 #include <QByteArray>
@@ -13,19 +14,7 @@
 
 namespace cvocx {
 
-struct ControlClass {
-    QString name; // "Pane"
-    com::Guid clsid;
-    com::Guid iid; // default interface
-    com::Guid eventIid; // event interface
-    QString progId;
-    int toolboxBitmap = 0;
-    std::uint32_t miscStatus = 0;
-};
-
 const com::TypeLibDesc& typeLibrary();
-const std::vector<ControlClass>& controlClasses();
-const ControlClass* findClass(const com::Guid& clsid);
 
 // Interface-identity resources by type name ("_IID_PANE", "_SRCIID_PANE"): the 32-bit
 // little-endian length 16, then the GUID's 16 bytes. Empty for an unknown name.

@@ -3,7 +3,7 @@
 // (initialise, init-properties or read-properties, resize, show, write-properties, terminate),
 // its members reached through dispatch, its events raised to the container, and the container's
 // ambient properties and extender. The server (Server.h) wraps each one in a control object.
-#include "controls/base/TypeLibrary.h"
+#include "controls/base/ControlTable.h"
 #include "platform/com/Control.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 // The four entry points of the in-process server; everything else stays hidden (exports.map).
 // No exception may leave the library: each entry point turns one into a result code.
+#include "controls/base/Registration.h"
 #include "controls/base/Server.h"
 
 #include <QFileInfo>

@@ -1,236 +1,33 @@
 #include "platform/registry/Registry.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QThread>
+#include "platform/registry/Hive.h"
+
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <sqlite3.h>
 
 namespace reg {
 
+using storage::Hive;
+using storage::KeyId;
+
 namespace {
 
-    constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS keys(
-  id INTEGER PRIMARY KEY,
-  parent INTEGER NOT NULL,
-  name TEXT NOT NULL,
-  fold TEXT NOT NULL,
-  UNIQUE(parent, fold));
-CREATE TABLE IF NOT EXISTS vals(
-  key INTEGER NOT NULL,
-  name TEXT NOT NULL,
-  fold TEXT NOT NULL,
-  type INTEGER NOT NULL,
-  data BLOB NOT NULL,
-  PRIMARY KEY(key, fold));
-)sql";
-
-    QString fold(const QString& s) { return s.toCaseFolded(); }
-
-    QStringList splitPath(const QString& path)
-    {
-        QStringList parts = path.split(u'\\', Qt::SkipEmptyParts);
-        return parts;
-    }
-
-    // A statement that finalizes itself.
-    class Stmt {
-    public:
-        Stmt(sqlite3* db, const char* sql)
-        {
-            if (db)
-                sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        }
-        ~Stmt() { sqlite3_finalize(s); }
-        Stmt(const Stmt&) = delete;
-        Stmt& operator=(const Stmt&) = delete;
-        explicit operator bool() const { return s != nullptr; }
-        Stmt& bind(int i, qint64 v)
-        {
-            sqlite3_bind_int64(s, i, v);
-            return *this;
-        }
-        Stmt& bind(int i, const QString& v)
-        {
-            const QByteArray u = v.toUtf8();
-            sqlite3_bind_text(s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-            return *this;
-        }
-        Stmt& bind(int i, const QByteArray& v)
-        {
-            sqlite3_bind_blob(
-                s, i, v.isEmpty() ? "" : v.constData(), int(v.size()), SQLITE_TRANSIENT);
-            return *this;
-        }
-        int step() { return s ? sqlite3_step(s) : SQLITE_ERROR; }
-        qint64 int64(int col) { return sqlite3_column_int64(s, col); }
-        QString text(int col)
-        {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
-                sqlite3_column_bytes(s, col));
-        }
-        QByteArray blob(int col)
-        {
-            const void* p = sqlite3_column_blob(s, col);
-            return QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(s, col));
-        }
-
-    private:
-        sqlite3_stmt* s = nullptr;
-    };
-
-    struct OpenKey {
-        QStringList path; // from the hive's top, root name first
-    };
-
-    class Hive {
-    public:
-        ~Hive() { close(); }
-
+    // The open keys by handle, each as its path from the hive's top, root name first. Its lock
+    // also serializes every call on the hive.
+    struct Handles {
         std::recursive_mutex mutex;
-
-        // The open hive, or null. A hive that could not be opened is tried again at most once a
-        // second, so a moment's contention never turns into a whole run without settings.
-        sqlite3* db()
-        {
-            if (!handle && (!lastAttempt.isValid() || lastAttempt.hasExpired(1000))) {
-                lastAttempt.start();
-                open();
-            }
-            return handle;
-        }
-
-        void close()
-        {
-            if (handle)
-                sqlite3_close_v2(handle);
-            handle = nullptr;
-        }
-
-        void forget()
-        {
-            close();
-            lastAttempt.invalidate();
-        }
-
-        QString file() const
-        {
-            QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-            if (base.isEmpty())
-                base = QDir::homePath() + QStringLiteral("/.config");
-            return base + QStringLiteral("/lingopup/registry.sqlite3");
-        }
-
-        std::map<HKEY, OpenKey> handles;
-        HKEY nextHandle = 0x100;
-
-    private:
-        QElapsedTimer lastAttempt;
-        sqlite3* handle = nullptr;
-
-        bool exec(const char* sql)
-        {
-            return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-
-        // Opens the file and checks it; a damaged file is moved aside and a new hive begun.
-        void open()
-        {
-            const QString path = file();
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            int rc = tryOpen(path);
-            // Another program may be creating the hive or switching its journal at this moment.
-            QElapsedTimer waited;
-            waited.start();
-            while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && !waited.hasExpired(10000)) {
-                close();
-                QThread::msleep(20);
-                rc = tryOpen(path);
-            }
-            if (rc == SQLITE_OK)
-                return;
-            close();
-            if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
-                const QString aside = path + QStringLiteral(".damaged-")
-                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-                if (!QFile::rename(path, aside))
-                    return; // never write over a file we could not keep
-                QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
-                QFile::remove(path + QStringLiteral("-shm"));
-                if (tryOpen(path) != SQLITE_OK)
-                    close();
-            }
-        }
-
-        int tryOpen(const QString& path)
-        {
-            int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
-                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-            if (rc != SQLITE_OK)
-                return rc;
-            sqlite3_extended_result_codes(handle, 0);
-            sqlite3_busy_timeout(handle, 10000);
-            rc = sqlite3_exec(handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK)
-                return rc;
-            // In WAL mode this keeps every commit whole across a killed process without an fsync on
-            // each write, which would make every click that stores a score wait on the disk.
-            exec("PRAGMA synchronous=NORMAL");
-            // quick_check reports damage as rows; anything but one "ok" is a damaged file.
-            {
-                Stmt check(handle, "PRAGMA quick_check");
-                if (!check)
-                    return sqlite3_errcode(handle) ? sqlite3_errcode(handle) : SQLITE_CORRUPT;
-                const int step = check.step();
-                if (step != SQLITE_ROW)
-                    return step == SQLITE_DONE ? SQLITE_CORRUPT : step;
-                if (check.text(0) != QStringLiteral("ok"))
-                    return SQLITE_CORRUPT;
-            }
-            rc = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr);
-            return rc;
-        }
+        std::map<HKEY, QStringList> open;
+        HKEY next = 0x100;
     };
 
-    Hive& hive()
+    Handles& handles()
     {
-        static Hive h;
+        static Handles h;
         return h;
     }
 
-    // A write transaction that rolls back unless committed.
-    class WriteTxn {
-    public:
-        explicit WriteTxn(sqlite3* db)
-            : db(db)
-        {
-            ok = db && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-        ~WriteTxn()
-        {
-            if (ok && !done)
-                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        bool commit()
-        {
-            if (!ok)
-                return false;
-            done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-            return done;
-        }
-        bool ok = false;
-
-    private:
-        sqlite3* db;
-        bool done = false;
-    };
+    QStringList splitPath(const QString& path) { return path.split(u'\\', Qt::SkipEmptyParts); }
 
     std::optional<QStringList> rootPath(HKEY root)
     {
@@ -251,173 +48,130 @@ CREATE TABLE IF NOT EXISTS vals(
     {
         if (auto r = rootPath(key))
             return r;
-        auto& h = hive();
-        auto it = h.handles.find(key);
-        if (it == h.handles.end())
+        auto it = handles().open.find(key);
+        if (it == handles().open.end())
             return std::nullopt;
-        return it->second.path;
-    }
-
-    // The id of the key at path, or 0 when it does not exist.
-    qint64 findKey(sqlite3* db, const QStringList& path)
-    {
-        qint64 id = 0;
-        for (const QString& part : path) {
-            Stmt q(db, "SELECT id FROM keys WHERE parent=?1 AND fold=?2");
-            q.bind(1, id).bind(2, fold(part));
-            if (q.step() != SQLITE_ROW)
-                return 0;
-            id = q.int64(0);
-        }
-        return id;
-    }
-
-    qint64 createKey(sqlite3* db, const QStringList& path)
-    {
-        qint64 id = 0;
-        for (const QString& part : path) {
-            Stmt q(db, "SELECT id FROM keys WHERE parent=?1 AND fold=?2");
-            q.bind(1, id).bind(2, fold(part));
-            if (q.step() == SQLITE_ROW) {
-                id = q.int64(0);
-                continue;
-            }
-            Stmt ins(db, "INSERT INTO keys(parent, name, fold) VALUES(?1, ?2, ?3)");
-            ins.bind(1, id).bind(2, part).bind(3, fold(part));
-            if (ins.step() != SQLITE_DONE)
-                return 0;
-            id = sqlite3_last_insert_rowid(db);
-        }
-        return id;
+        return it->second;
     }
 
     HKEY newHandle(const QStringList& path)
     {
-        auto& h = hive();
-        HKEY k = h.nextHandle;
-        h.nextHandle += 4;
-        if (h.nextHandle >= 0x80000000u)
-            h.nextHandle = 0x100;
-        h.handles[k] = OpenKey { path };
+        Handles& h = handles();
+        HKEY k = h.next;
+        h.next += 4;
+        if (h.next >= 0x80000000u)
+            h.next = 0x100;
+        h.open[k] = path;
         return k;
     }
 
-    bool deleteSubtree(sqlite3* db, qint64 id)
+    enum class Access {
+        Read, // the key must exist
+        Write, // the key must exist; one transaction
+        Create, // the key and any missing keys above it are created; one transaction
+    };
+
+    // Every call on a key: under the lock, the key below the handle's path, in the open hive.
+    // An unknown handle is ERROR_INVALID_HANDLE, a hive that cannot be opened (or a write that
+    // cannot begin) ERROR_REGISTRY_IO_FAILED, a missing key ERROR_FILE_NOT_FOUND. Then work(id)
+    // runs; a write is committed only when it succeeds. With opened, a successful call opens a
+    // handle to the key there.
+    template <class Work>
+    Status onKey(
+        HKEY key, const QStringList& below, Access access, Work work, HKEY* opened = nullptr)
     {
-        QList<qint64> children;
-        {
-            Stmt q(db, "SELECT id FROM keys WHERE parent=?1");
-            q.bind(1, id);
-            int rc;
-            while ((rc = q.step()) == SQLITE_ROW)
-                children << q.int64(0);
-            if (rc != SQLITE_DONE)
-                return false;
+        std::lock_guard lock(handles().mutex);
+        const auto base = handlePath(key);
+        if (!base)
+            return ERROR_INVALID_HANDLE;
+        const QStringList path = *base + below;
+        Hive& hive = Hive::instance();
+        Status status;
+        if (access == Access::Read) {
+            if (!hive.available())
+                return ERROR_REGISTRY_IO_FAILED;
+            const KeyId id = hive.findKey(path);
+            if (id == 0)
+                return ERROR_FILE_NOT_FOUND;
+            status = work(id);
+        } else {
+            Hive::Transaction txn(hive);
+            if (!txn.begun())
+                return ERROR_REGISTRY_IO_FAILED;
+            const KeyId id = access == Access::Create ? hive.createKey(path) : hive.findKey(path);
+            if (id == 0)
+                return access == Access::Create ? ERROR_CANTWRITE : ERROR_FILE_NOT_FOUND;
+            status = work(id);
+            if (status == ERROR_SUCCESS && !txn.commit())
+                status = ERROR_CANTWRITE;
         }
-        for (qint64 c : children)
-            if (!deleteSubtree(db, c))
-                return false;
-        Stmt dv(db, "DELETE FROM vals WHERE key=?1");
-        Stmt dk(db, "DELETE FROM keys WHERE id=?1");
-        return dv.bind(1, id).step() == SQLITE_DONE && dk.bind(1, id).step() == SQLITE_DONE;
+        if (status == ERROR_SUCCESS && opened)
+            *opened = newHandle(path);
+        return status;
+    }
+
+    // The work of a call that only opens the key.
+    Status keyOnly(KeyId) { return ERROR_SUCCESS; }
+
+    Status enumerate(HKEY key, std::uint32_t index, QString* name,
+        std::optional<QString> (Hive::*nameAt)(KeyId, std::uint32_t))
+    {
+        if (!name)
+            return ERROR_INVALID_HANDLE;
+        return onKey(key, {}, Access::Read, [&](KeyId id) {
+            const std::optional<QString> n = (Hive::instance().*nameAt)(id, index);
+            if (!n)
+                return ERROR_NO_MORE_ITEMS;
+            *name = *n;
+            return ERROR_SUCCESS;
+        });
     }
 
 } // namespace
 
 Status RegOpenKeyEx(HKEY parent, const QString& subKey, std::uint32_t, HKEY* result)
 {
-    std::lock_guard lock(hive().mutex);
-    auto base = handlePath(parent);
-    if (!base || !result)
+    if (!result)
         return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    if (!db)
-        return ERROR_REGISTRY_IO_FAILED;
-    const QStringList path = *base + splitPath(subKey);
-    if (findKey(db, path) == 0)
-        return ERROR_FILE_NOT_FOUND;
-    *result = newHandle(path);
-    return ERROR_SUCCESS;
+    return onKey(parent, splitPath(subKey), Access::Read, keyOnly, result);
 }
 
 Status RegCreateKeyEx(HKEY parent, const QString& subKey, std::uint32_t, HKEY* result)
 {
-    std::lock_guard lock(hive().mutex);
-    auto base = handlePath(parent);
-    if (!base || !result)
+    if (!result)
         return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    const QStringList path = *base + splitPath(subKey);
-    WriteTxn txn(db);
-    if (!txn.ok)
-        return ERROR_REGISTRY_IO_FAILED;
-    if (createKey(db, path) == 0 || !txn.commit())
-        return ERROR_CANTWRITE;
-    *result = newHandle(path);
-    return ERROR_SUCCESS;
+    return onKey(parent, splitPath(subKey), Access::Create, keyOnly, result);
 }
 
 Status RegCloseKey(HKEY key)
 {
-    std::lock_guard lock(hive().mutex);
+    std::lock_guard lock(handles().mutex);
     if (rootPath(key))
         return ERROR_SUCCESS;
-    return hive().handles.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return handles().open.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 Status RegQueryValueEx(
     HKEY key, const QString& name, std::uint32_t* type, std::uint8_t* data, std::uint32_t* size)
 {
-    std::lock_guard lock(hive().mutex);
-    auto path = handlePath(key);
-    if (!path)
-        return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    if (!db)
-        return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path);
-    if (id == 0)
-        return ERROR_FILE_NOT_FOUND;
-    Stmt q(db, "SELECT type, data FROM vals WHERE key=?1 AND fold=?2");
-    q.bind(1, id).bind(2, fold(name));
-    if (q.step() != SQLITE_ROW)
-        return ERROR_FILE_NOT_FOUND;
-    const auto t = static_cast<std::uint32_t>(q.int64(0));
-    const QByteArray bytes = q.blob(1);
-    if (type)
-        *type = t;
-    if (!size)
-        return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
-    const auto needed = static_cast<std::uint32_t>(bytes.size());
-    if (data && *size < needed) {
+    return onKey(key, {}, Access::Read, [&](KeyId id) {
+        const auto value = Hive::instance().value(id, name);
+        if (!value)
+            return ERROR_FILE_NOT_FOUND;
+        if (type)
+            *type = value->type;
+        if (!size)
+            return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+        const auto needed = static_cast<std::uint32_t>(value->data.size());
+        if (data && *size < needed) {
+            *size = needed;
+            return ERROR_MORE_DATA;
+        }
+        if (data && needed)
+            std::memcpy(data, value->data.constData(), needed);
         *size = needed;
-        return ERROR_MORE_DATA;
-    }
-    if (data && needed)
-        std::memcpy(data, bytes.constData(), needed);
-    *size = needed;
-    return ERROR_SUCCESS;
-}
-
-// Runs change(db, id) on the key at the handle's path (and below) in one write transaction, which
-// is committed only when the change succeeds.
-template <class Change> static Status changeKey(HKEY key, const QStringList& below, Change change)
-{
-    std::lock_guard lock(hive().mutex);
-    auto path = handlePath(key);
-    if (!path)
-        return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    WriteTxn txn(db);
-    if (!txn.ok)
-        return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path + below);
-    if (id == 0)
-        return ERROR_FILE_NOT_FOUND;
-    const Status status = change(db, id);
-    if (status != ERROR_SUCCESS)
-        return status;
-    return txn.commit() ? ERROR_SUCCESS : ERROR_CANTWRITE;
+        return ERROR_SUCCESS;
+    });
 }
 
 Status RegSetValueEx(
@@ -425,65 +179,42 @@ Status RegSetValueEx(
 {
     if (!data && size)
         return ERROR_INVALID_PARAMETER;
-    return changeKey(key, {}, [&](sqlite3* db, qint64 id) {
-        // A later write of a name replaces the value, keeping the case of the first writer's name.
-        Stmt q(db,
-            "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-            "ON CONFLICT(key, fold) DO UPDATE SET type=excluded.type, data=excluded.data");
-        q.bind(1, id).bind(2, name).bind(3, fold(name)).bind(4, qint64(type));
-        q.bind(5, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-        return q.step() == SQLITE_DONE ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    const storage::StoredValue value { type,
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)) };
+    return onKey(key, {}, Access::Write, [&](KeyId id) {
+        return Hive::instance().setValue(id, name, value) ? ERROR_SUCCESS : ERROR_CANTWRITE;
     });
 }
 
 Status RegDeleteValue(HKEY key, const QString& name)
 {
-    return changeKey(key, {}, [&](sqlite3* db, qint64 id) {
-        Stmt q(db, "DELETE FROM vals WHERE key=?1 AND fold=?2");
-        q.bind(1, id).bind(2, fold(name));
-        if (q.step() != SQLITE_DONE)
-            return ERROR_CANTWRITE;
-        return sqlite3_changes(db) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return onKey(key, {}, Access::Write, [&](KeyId id) {
+        switch (Hive::instance().deleteValue(id, name)) {
+        case storage::Outcome::Done:
+            return ERROR_SUCCESS;
+        case storage::Outcome::Missing:
+            return ERROR_FILE_NOT_FOUND;
+        case storage::Outcome::Failed:
+            break;
+        }
+        return ERROR_CANTWRITE;
     });
 }
 
 Status RegDeleteTree(HKEY key, const QString& subKey)
 {
-    return changeKey(key, splitPath(subKey), [](sqlite3* db, qint64 id) {
-        return deleteSubtree(db, id) ? ERROR_SUCCESS : ERROR_CANTWRITE;
-    });
-}
-
-static Status enumerate(HKEY key, std::uint32_t index, QString* name, const char* sql)
-{
-    std::lock_guard lock(hive().mutex);
-    auto path = handlePath(key);
-    if (!path || !name)
-        return ERROR_INVALID_HANDLE;
-    sqlite3* db = hive().db();
-    if (!db)
-        return ERROR_REGISTRY_IO_FAILED;
-    const qint64 id = findKey(db, *path);
-    if (id == 0)
-        return ERROR_FILE_NOT_FOUND;
-    Stmt q(db, sql);
-    q.bind(1, id).bind(2, qint64(index));
-    if (q.step() != SQLITE_ROW)
-        return ERROR_NO_MORE_ITEMS;
-    *name = q.text(0);
-    return ERROR_SUCCESS;
+    return onKey(key, splitPath(subKey), Access::Write,
+        [](KeyId id) { return Hive::instance().deleteTree(id) ? ERROR_SUCCESS : ERROR_CANTWRITE; });
 }
 
 Status RegEnumKey(HKEY key, std::uint32_t index, QString* name)
 {
-    return enumerate(
-        key, index, name, "SELECT name FROM keys WHERE parent=?1 ORDER BY fold LIMIT 1 OFFSET ?2");
+    return enumerate(key, index, name, &Hive::subkeyName);
 }
 
 Status RegEnumValue(HKEY key, std::uint32_t index, QString* name)
 {
-    return enumerate(
-        key, index, name, "SELECT name FROM vals WHERE key=?1 ORDER BY rowid LIMIT 1 OFFSET ?2");
+    return enumerate(key, index, name, &Hive::valueName);
 }
 
 std::optional<Value> readValue(HKEY root, const QString& path, const QString& name)
@@ -545,13 +276,13 @@ bool keyExists(HKEY root, const QString& path)
     return true;
 }
 
-QString hivePath() { return hive().file(); }
+QString hivePath() { return Hive::instance().file(); }
 
 void resetHive()
 {
-    std::lock_guard lock(hive().mutex);
-    hive().forget();
-    hive().handles.clear();
+    std::lock_guard lock(handles().mutex);
+    Hive::instance().forget();
+    handles().open.clear();
 }
 
 } // namespace reg

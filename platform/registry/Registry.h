@@ -7,6 +7,7 @@
 // transaction, so concurrent programs never lose each other's writes and a killed process never
 // leaves half a write. A hive that cannot be opened or is damaged never stops the program: reads
 // fail (callers use their defaults), and a damaged file is moved aside, never overwritten.
+// The file itself is kept by the storage of Hive.h; this is its interface.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -84,6 +84,8 @@ private slots:
     void exportsExactlyTheFourEntryPoints();
     void unknownClassGivesNoClassObject();
     void classObjectRefusesAnOuterObject();
+    void classObjectOnlyForRowsWithAFactory_data();
+    void classObjectOnlyForRowsWithAFactory();
     void canUnloadWhileAPaneLives();
     void cannotUnloadWhileAControlWindowRemains();
     void lockedClassObjectKeepsTheServer();
@@ -151,6 +153,35 @@ void tst_server::classObjectRefusesAnOuterObject()
     void* out = reinterpret_cast<void*>(0x1);
     QCOMPARE(factory->CreateInstance(outer.get(), IUnknown::iid, &out), CLASS_E_NOAGGREGATION);
     QCOMPARE(out, nullptr);
+}
+
+void tst_server::classObjectOnlyForRowsWithAFactory_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cvocx::controlTable().size(); ++i)
+        QTest::newRow(qPrintable(cvocx::controlTable()[i].cls.name)) << int(i);
+}
+
+void tst_server::classObjectOnlyForRowsWithAFactory()
+{
+    QFETCH(int, row);
+    const cvocx::ControlRow& r = cvocx::controlTable()[row];
+    ComPtr<IClassFactory> factory;
+    const HRESULT hr = ServerGetClassObject(module, r.cls.clsid, IClassFactory::iid, factory.put());
+    if (!r.create) {
+        QCOMPARE(hr, CLASS_E_CLASSNOTAVAILABLE);
+        return;
+    }
+    QCOMPARE(hr, S_OK);
+    // The factory makes a control of its own row: it answers to the row's default interface.
+    ComPtr<IControl> ctl;
+    QCOMPARE(factory->CreateInstance(nullptr, IControl::iid, ctl.put()), S_OK);
+    ComPtr<IDispatch> dispatch;
+    QCOMPARE(ctl->QueryInterface(r.cls.iid, dispatch.put()), S_OK);
+    ctl.reset();
+    dispatch.reset();
+    factory.reset();
+    QTRY_COMPARE(ServerCanUnloadNow(module), S_OK);
 }
 
 void tst_server::canUnloadWhileAPaneLives()

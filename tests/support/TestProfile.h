@@ -6,10 +6,7 @@
 
 class TestProfile {
 public:
-    TestProfile()
-    {
-        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    }
+    TestProfile() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
     QString path() const { return dir.path(); }
 
 private:

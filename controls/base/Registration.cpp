@@ -1,0 +1,152 @@
+#include "controls/base/Registration.h"
+
+#include "controls/base/ControlTable.h"
+#include "controls/base/TypeLibrary.h"
+#include "platform/registry/Registry.h"
+
+#include <QFileInfo>
+
+namespace cvocx {
+
+using namespace com;
+
+namespace {
+    const QString kProxyStub = QStringLiteral("{00020424-0000-0000-C000-000000000046}");
+
+    QString typeLibVersionKey()
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        return QStringLiteral("%1.%2").arg(lib.major, 0, 16).arg(lib.minor, 0, 16);
+    }
+
+    bool writeDefault(const QString& key, const QString& text)
+    {
+        return reg::writeString(reg::HKEY_CLASSES_ROOT, key, QString(), text);
+    }
+
+    bool createKey(const QString& key)
+    {
+        reg::HKEY h = 0;
+        if (reg::RegCreateKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_WRITE, &h)
+            != reg::ERROR_SUCCESS)
+            return false;
+        reg::RegCloseKey(h);
+        return true;
+    }
+
+    bool isEmptyKey(const QString& key)
+    {
+        reg::HKEY h = 0;
+        if (reg::RegOpenKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_READ, &h) != reg::ERROR_SUCCESS)
+            return false;
+        QString name;
+        const bool empty = reg::RegEnumKey(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS
+            && reg::RegEnumValue(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS;
+        reg::RegCloseKey(h);
+        return empty;
+    }
+
+    void deleteKey(const QString& key)
+    {
+        if (reg::keyExists(reg::HKEY_CLASSES_ROOT, key))
+            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+    }
+
+    void deleteIfEmpty(const QString& key)
+    {
+        if (isEmptyKey(key))
+            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+    }
+
+    bool registerTypeLibrary(const QString& path)
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        const QString base
+            = QStringLiteral("TypeLib\\%1\\%2").arg(lib.libid.toString(), typeLibVersionKey());
+        bool ok = writeDefault(base, lib.help);
+        ok = ok && writeDefault(base + QStringLiteral("\\%1\\lin64").arg(lib.lcid, 0, 16), path);
+        ok = ok && writeDefault(base + QStringLiteral("\\FLAGS"), QString::number(lib.flags));
+        ok = ok && writeDefault(base + QStringLiteral("\\HELPDIR"), QFileInfo(path).absolutePath());
+        // The dual and event interfaces are marshalled through the type library.
+        for (const TypeDesc& t : lib.types) {
+            if (t.kind != TypeKind::Dispatch)
+                continue;
+            const QString key = QStringLiteral("Interface\\") + t.guid.toString();
+            ok = ok && writeDefault(key, t.name);
+            ok = ok && writeDefault(key + QStringLiteral("\\ProxyStubClsid"), kProxyStub);
+            ok = ok && writeDefault(key + QStringLiteral("\\ProxyStubClsid32"), kProxyStub);
+            ok = ok && writeDefault(key + QStringLiteral("\\TypeLib"), lib.libid.toString());
+            ok = ok
+                && reg::writeString(reg::HKEY_CLASSES_ROOT, key + QStringLiteral("\\TypeLib"),
+                    QStringLiteral("Version"), typeLibVersionKey());
+        }
+        return ok;
+    }
+
+    bool registerClass(const ControlClass& c, const QString& path)
+    {
+        const TypeLibDesc& lib = typeLibrary();
+        const QString key = QStringLiteral("CLSID\\") + c.clsid.toString();
+        bool ok = writeDefault(key, c.name);
+        ok = ok && writeDefault(key + QStringLiteral("\\InprocServer32"), path);
+        ok = ok
+            && reg::writeString(reg::HKEY_CLASSES_ROOT, key + QStringLiteral("\\InprocServer32"),
+                QStringLiteral("ThreadingModel"), QStringLiteral("Apartment"));
+        ok = ok && writeDefault(key + QStringLiteral("\\ProgID"), c.progId);
+        ok = ok && createKey(key + QStringLiteral("\\Control"));
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\ToolboxBitmap32"),
+                QStringLiteral("%1, %2").arg(path).arg(c.toolboxBitmap));
+        ok = ok && writeDefault(key + QStringLiteral("\\MiscStatus"), QStringLiteral("0"));
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\MiscStatus\\1"), QString::number(c.miscStatus));
+        ok = ok && writeDefault(key + QStringLiteral("\\TypeLib"), lib.libid.toString());
+        ok = ok
+            && writeDefault(key + QStringLiteral("\\Version"),
+                QStringLiteral("%1.%2").arg(lib.major).arg(lib.minor));
+        ok = ok && writeDefault(c.progId, c.progId);
+        ok = ok && writeDefault(c.progId + QStringLiteral("\\CLSID"), c.clsid.toString());
+        return ok;
+    }
+}
+
+HRESULT serverRegister(const QString& libraryPath)
+{
+    if (libraryPath.isEmpty())
+        return SELFREG_E_CLASS;
+    if (!registerTypeLibrary(libraryPath)) {
+        serverUnregister();
+        return SELFREG_E_TYPELIB;
+    }
+    for (const ControlRow& row : controlTable())
+        if (!registerClass(row.cls, libraryPath)) {
+            serverUnregister();
+            return SELFREG_E_CLASS;
+        }
+    return S_OK;
+}
+
+HRESULT serverUnregister()
+{
+    const TypeLibDesc& lib = typeLibrary();
+    for (const ControlRow& row : controlTable()) {
+        const ControlClass& c = row.cls;
+        // Another server may have taken the ProgID since; leave it to that one.
+        const auto owner = reg::readString(
+            reg::HKEY_CLASSES_ROOT, c.progId + QStringLiteral("\\CLSID"), QString());
+        if (owner && Guid::parse(*owner) == c.clsid)
+            deleteKey(c.progId);
+        deleteKey(QStringLiteral("CLSID\\") + c.clsid.toString());
+    }
+    for (const TypeDesc& t : lib.types)
+        if (t.kind == TypeKind::Dispatch)
+            deleteKey(QStringLiteral("Interface\\") + t.guid.toString());
+    const QString libKey = QStringLiteral("TypeLib\\") + lib.libid.toString();
+    deleteKey(libKey + QLatin1Char('\\') + typeLibVersionKey());
+    deleteIfEmpty(libKey);
+    for (const char* parent : { "CLSID", "Interface", "TypeLib" })
+        deleteIfEmpty(QString::fromLatin1(parent));
+    return S_OK;
+}
+
+} // namespace cvocx

@@ -1,0 +1,1 @@
+// Empty on purpose: the layer's link check (platform/CMakeLists.txt) is its archive alone.
