@@ -166,7 +166,8 @@ namespace {
                 return E_UNEXPECTED;
             const MemberDesc* m = nullptr;
             // A property get may also be called as a method, as late binding does.
-            for (std::uint16_t k : { DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT, DISPATCH_METHOD })
+            for (std::uint16_t k : { DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT,
+                     DISPATCH_PROPERTYPUTREF, DISPATCH_METHOD })
                 if (!m && (kind & k) && iface)
                     m = findMember(*iface, id, k);
             if (!m)

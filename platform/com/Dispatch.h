@@ -17,6 +17,7 @@ enum InvokeKind : std::uint16_t {
     DISPATCH_METHOD = 1,
     DISPATCH_PROPERTYGET = 2,
     DISPATCH_PROPERTYPUT = 4,
+    DISPATCH_PROPERTYPUTREF = 8, // an object property set by reference (a font, a picture)
 };
 
 inline constexpr DISPID DISPID_UNKNOWN = -1;

@@ -335,6 +335,12 @@ bool HostedControl::put(DISPID id, const Variant& value)
     return SUCCEEDED(Invoke(id, DISPATCH_PROPERTYPUT, args, nullptr));
 }
 
+bool HostedControl::putRef(DISPID id, const Variant& value)
+{
+    Arguments args { value };
+    return SUCCEEDED(Invoke(id, DISPATCH_PROPERTYPUTREF, args, nullptr));
+}
+
 std::optional<Variant> HostedControl::call(DISPID id, Arguments args)
 {
     Variant v;

@@ -64,6 +64,8 @@ public:
     std::optional<DISPID> idOfName(const QString& member);
     std::optional<Variant> get(DISPID id);
     bool put(DISPID id, const Variant& value);
+    // Sets an object property by reference (a font, a picture).
+    bool putRef(DISPID id, const Variant& value);
     std::optional<Variant> call(DISPID id, Arguments args = {});
     std::optional<Variant> get(const QString& member);
     bool put(const QString& member, const Variant& value);

@@ -120,6 +120,9 @@ void tst_pane::textCaptionAndEnabledByDispatchId()
     QCOMPARE(c->Invoke(0x68030002, DISPATCH_PROPERTYGET, none, nullptr), DISP_E_MEMBERNOTFOUND);
     Arguments word { Variant("maybe") };
     QCOMPARE(c->Invoke(kEnabled, DISPATCH_PROPERTYPUT, word, nullptr), DISP_E_TYPEMISMATCH);
+    // A text property is set by value only, never by reference.
+    QVERIFY(!c->putRef(kTextCaption, Variant("Aa")));
+    QCOMPARE(c->get(kTextCaption)->toText(), QStringLiteral("Show the word"));
 }
 
 void tst_pane::membersByName()
