@@ -6,10 +6,17 @@
 namespace com {
 
 namespace {
+    // A font object stands for a whole font: a widget given it takes none of its parent's.
+    QFont wholeFont(QFont f)
+    {
+        f.setResolveMask(QFont::AllPropertiesResolved);
+        return f;
+    }
+
     class FontObject final : public RefCounted<IFontObject> {
     public:
         explicit FontObject(const QFont& f)
-            : f(f)
+            : f(wholeFont(f))
         {
         }
         HRESULT QueryInterface(const Guid& iid, void** out) override
@@ -17,7 +24,7 @@ namespace {
             return queryInterfaces<IFontObject>(this, iid, out);
         }
         QFont font() const override { return f; }
-        void setFont(const QFont& font) override { f = font; }
+        void setFont(const QFont& font) override { f = wholeFont(font); }
 
     private:
         QFont f;

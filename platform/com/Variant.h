@@ -17,7 +17,8 @@
 
 namespace com {
 
-// A font object: a font that a control and its host share by reference.
+// A font object: a font that a control and its host share by reference. It holds the whole
+// font, so a widget given it takes nothing from its parent's font.
 struct IFontObject : IUnknown {
     static constexpr Guid iid = guid("{3C9B1F62-5E0A-4D8B-9B1E-1C2A7F0D6E41}");
     virtual QFont font() const = 0;

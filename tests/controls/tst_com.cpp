@@ -3,6 +3,7 @@
 #include "platform/com/Variant.h"
 
 #include <QTest>
+#include <QWidget>
 
 using namespace com;
 
@@ -22,6 +23,7 @@ private slots:
     void variantEquality_data();
     void variantEquality();
     void byReferenceWritesThrough();
+    void fontObjectHoldsTheWholeFont();
     void bagKeysIgnoreCase();
     void bagLaterWriteReplaces();
     void readNamesDefault();
@@ -156,6 +158,22 @@ void tst_com::byReferenceWritesThrough()
     ref.assign(Variant(std::int32_t(7)));
     QCOMPARE(target.toInt32(), 7);
     QVERIFY(ref.isByRef());
+}
+
+void tst_com::fontObjectHoldsTheWholeFont()
+{
+    QWidget parent;
+    parent.setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+    QWidget child(&parent);
+    const QFont plain(QStringLiteral("DejaVu Sans"));
+    QVERIFY(plain.resolveMask() != QFont::AllPropertiesResolved);
+    auto f = makeFontObject(plain);
+    child.setFont(f->font());
+    QCOMPARE(child.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(child.font().pointSizeF(), plain.pointSizeF());
+    f->setFont(QFont());
+    child.setFont(f->font());
+    QCOMPARE(child.font().family(), QFont().family());
 }
 
 void tst_com::bagKeysIgnoreCase()
