@@ -176,6 +176,8 @@ int KeyAscii(const QKeyEvent& e)
         return vbKeyEscape;
     case Qt::Key_Backspace:
         return vbKeyBack;
+    case Qt::Key_Delete:
+        return 0; // it deletes; X11 still gives it the DEL character as its text
     default:
         break;
     }

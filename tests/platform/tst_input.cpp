@@ -38,6 +38,8 @@ private slots:
         QTest::newRow("Left") << int(Qt::Key_Left) << none << "" << 37 << 0;
         QTest::newRow("Up") << int(Qt::Key_Up) << none << "" << 38 << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "" << 46 << 0;
+        QTest::newRow("Delete with its X11 text")
+            << int(Qt::Key_Delete) << none << "\x7f" << 46 << 0;
         QTest::newRow("F5") << int(Qt::Key_F5) << none << "" << 116 << 0;
         QTest::newRow("Shift") << int(Qt::Key_Shift) << shift << "" << 16 << 0;
         QTest::newRow("e acute") << int(Qt::Key_Eacute) << none << "\u00e9" << 0 << 233;
