@@ -1,6 +1,7 @@
 #include "controls/base/ControlTable.h"
 
 #include "controls/base/Pane.h"
+#include "controls/spin/Spin.h"
 
 namespace cvocx {
 
@@ -59,7 +60,7 @@ const std::vector<ControlRow>& controlTable()
                 .progId = "cv_ocxcontrols.Spin",
                 .toolboxBitmap = 30003,
                 .miscStatus = 0x20191 },
-            .create = nullptr,
+            .create = make<Spin>,
         },
     };
     return rows;

@@ -32,6 +32,85 @@ namespace {
         return { { "Click", 1, DISPATCH_METHOD, VarType::Empty, {}, {} } };
     }
 
+    // A read-write property: its get and its put (by reference for an object) under one id.
+    void addProperty(std::vector<MemberDesc>& members, const char* name, DISPID id, VarType type,
+        const char* help, std::uint16_t put = DISPATCH_PROPERTYPUT)
+    {
+        members.push_back({ name, id, DISPATCH_PROPERTYGET, type, {}, help });
+        members.push_back({ name, id, put, type, { { "value", type } }, help });
+    }
+
+    std::vector<MemberDesc> spinMembers()
+    {
+        std::vector<MemberDesc> m;
+        addProperty(m, "Alignment", 0x6803000E, VarType::I4,
+            "Returns/sets the alignment of a Check box or Option Button, or a control's text.");
+        addProperty(m, "AllowArrowKeys", 0x6803000D, VarType::Bool,
+            "Returns/sets whether or not the up and down arrow keys or mouse wheel can be used "
+            "to increment/decrement the position.");
+        addProperty(m, "AllowDecpoint", 0x6803000C, VarType::Bool, "Allow use of Decimal point.");
+        addProperty(m, "BackColor", 0x6803000B, VarType::I4,
+            "Returns/sets the background color used to display text and graphics in an object.");
+        addProperty(m, "BorderStyle", 0x6803000A, VarType::I4,
+            "Returns/sets the border style for an object.");
+        addProperty(m, "BuddyAlignment", 0x68030009, VarType::I4,
+            "Returns the alignment of the up-down control relative to its buddy.");
+        m.push_back({ "DecimalpointCheck", 0x6003000F, DISPATCH_METHOD, VarType::I4,
+            { { "Number", VarType::BStr } }, {} });
+        addProperty(m, "Enabled", 0x68030008, VarType::Bool,
+            "Returns/sets a value that determines whether an object can respond to "
+            "user-generated events.");
+        addProperty(
+            m, "Font", -512, VarType::Font, "Returns a Font object.", DISPATCH_PROPERTYPUTREF);
+        addProperty(m, "ForeColor", 0x68030007, VarType::I4,
+            "Returns/sets the foreground color used to display text and graphics in an object.");
+        addProperty(m, "Interval", 0x68030006, VarType::R8, "Returns/sets the amount of change.");
+        m.push_back({ "KeyLock", 0x60030010, DISPATCH_METHOD, VarType::UI1,
+            { { "KeyAscii", VarType::I4 }, { "Extra_Check", VarType::Bool },
+                { "Extra_sText", VarType::BStr, true } },
+            {} });
+        addProperty(
+            m, "Max", 0x68030005, VarType::I4, "Returns/sets the maximum value to change to.");
+        addProperty(m, "MaxLength", 0x68030004, VarType::I4,
+            "Returns/sets the maximum number of characters that can be entered in a control.");
+        addProperty(
+            m, "Min", 0x68030003, VarType::I4, "Returns/sets the minimum value for the control.");
+        m.push_back({ "Refresh", 0x60030011, DISPATCH_METHOD, VarType::Empty, {},
+            "Forces a complete repaint of a object." });
+        addProperty(m, "SyncBuddy", 0x68030002, VarType::Bool,
+            "Returns/sets whether or not the control synchronizes it's current value with it's "
+            "buddy.");
+        addProperty(m, "Text", 0x68030001, VarType::BStr,
+            "Returns/sets the text contained in the control.");
+        addProperty(m, "ThousandsSeparator", 0x68030000, VarType::Bool,
+            "Returns/sets whether or not thousands separators are used when setting the buddy's "
+            "text.");
+        return m;
+    }
+    // Every argument is passed by reference, so a handler may change it.
+    std::vector<MemberDesc> spinEvents()
+    {
+        const std::vector<ParamDesc> key { { "KeyCode", VarType::I2, true },
+            { "Shift", VarType::I2, true } };
+        const std::vector<ParamDesc> mouse { { "Button", VarType::I2, true },
+            { "Shift", VarType::I2, true }, { "X", VarType::R4, true },
+            { "Y", VarType::R4, true } };
+        return {
+            { "Change", 1, DISPATCH_METHOD, VarType::Empty, {}, {} },
+            { "Click", 2, DISPATCH_METHOD, VarType::Empty, {}, {} },
+            { "DblClick", 3, DISPATCH_METHOD, VarType::Empty, {}, {} },
+            { "DownClick", 4, DISPATCH_METHOD, VarType::Empty, {}, {} },
+            { "KeyDown", 5, DISPATCH_METHOD, VarType::Empty, key, {} },
+            { "KeyPress", 6, DISPATCH_METHOD, VarType::Empty, { { "KeyAscii", VarType::I2, true } },
+                {} },
+            { "KeyUp", 7, DISPATCH_METHOD, VarType::Empty, key, {} },
+            { "MouseDown", 8, DISPATCH_METHOD, VarType::Empty, mouse, {} },
+            { "MouseMove", 9, DISPATCH_METHOD, VarType::Empty, mouse, {} },
+            { "MouseUp", 10, DISPATCH_METHOD, VarType::Empty, mouse, {} },
+            { "UpClick", 11, DISPATCH_METHOD, VarType::Empty, {}, {} },
+        };
+    }
+
     TypeLibDesc makeLibrary()
     {
         TypeLibDesc lib;
@@ -78,7 +157,7 @@ namespace {
             return t;
         };
 
-        lib.types.push_back(iface(cls("Spin"), {}));
+        lib.types.push_back(iface(cls("Spin"), spinMembers()));
         lib.types.push_back(coclass(cls("Spin")));
         lib.types.push_back(iface(cls("Pages"), {}));
         lib.types.push_back(coclass(cls("Pages")));
@@ -86,7 +165,7 @@ namespace {
         lib.types.push_back(coclass(cls("Colors")));
         lib.types.push_back(iface(cls("Pane"), paneMembers()));
         lib.types.push_back(coclass(cls("Pane")));
-        lib.types.push_back(events(cls("Spin"), {}));
+        lib.types.push_back(events(cls("Spin"), spinEvents()));
         lib.types.push_back(events(cls("Pages"), {}));
         lib.types.push_back(events(cls("Colors"), {}));
         lib.types.push_back(events(cls("Pane"), paneEvents()));
