@@ -7,6 +7,7 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 #include "shell/mod_MAIN_update.h"
+#include "support/CheckBounds.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestProfile.h"
 
@@ -95,7 +96,6 @@ void tst_update::initTestCase()
             boxes.append({ text, title, buttons, icon });
             return answer;
         });
-    mod_MAIN::setDownloadTimeoutForTests(1000);
     for (const char* scheme : { "http", "https", "mailto", "file" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
     server.onRequest = [this](const QByteArray&) {
@@ -284,33 +284,43 @@ void tst_update::updateCheck_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<bool>("opensUpdatePage");
+    QTest::addColumn<int>("deadline");
 
+    // An answering server gets a deadline it cannot miss however loaded the machine; a stalling
+    // one a short deadline, which the check must keep.
+    const int answers = 20000, stalls = 1000;
     const int ok = LocalHttpServer::Answer;
     const int yes = QMessageBox::Yes, no = QMessageBox::No;
     QTest::newRow("newer, Yes opens the update page")
-        << QByteArray("7.1") << 200 << ok << false << yes << QStringList { kNewTitle } << true;
-    QTest::newRow("newer, No opens nothing")
-        << QByteArray("7.1") << 200 << ok << false << no << QStringList { kNewTitle } << false;
+        << QByteArray("7.1") << 200 << ok << false << yes << QStringList { kNewTitle } << true
+        << answers;
+    QTest::newRow("newer, No opens nothing") << QByteArray("7.1") << 200 << ok << false << no
+                                             << QStringList { kNewTitle } << false << answers;
     QTest::newRow("newer with ShowNoUpdate asks once")
-        << QByteArray("7.1") << 200 << ok << true << no << QStringList { kNewTitle } << false;
+        << QByteArray("7.1") << 200 << ok << true << no << QStringList { kNewTitle } << false
+        << answers;
     QTest::newRow("last of several fields") << QByteArray("1.0\r\n7.5\r\n") << 200 << ok << false
-                                            << no << QStringList { kNewTitle } << false;
+                                            << no << QStringList { kNewTitle } << false << answers;
     QTest::newRow("same version is quiet")
-        << QByteArray("7.0") << 200 << ok << false << yes << QStringList {} << false;
+        << QByteArray("7.0") << 200 << ok << false << yes << QStringList {} << false << answers;
     QTest::newRow("same version speaks with ShowNoUpdate")
-        << QByteArray("7.0") << 200 << ok << true << yes << QStringList { kNoneTitle } << false;
+        << QByteArray("7.0") << 200 << ok << true << yes << QStringList { kNoneTitle } << false
+        << answers;
     QTest::newRow("404 with a newer body")
-        << QByteArray("7.9") << 404 << ok << true << yes << QStringList {} << false;
-    QTest::newRow("500") << QByteArray("7.9") << 500 << ok << true << yes << QStringList {}
-                         << false;
+        << QByteArray("7.9") << 404 << ok << true << yes << QStringList {} << false << answers;
+    QTest::newRow("500") << QByteArray("7.9") << 500 << ok << true << yes << QStringList {} << false
+                         << answers;
     QTest::newRow("html page") << QByteArray("<html><body>Moved</body></html>") << 200 << ok << true
-                               << yes << QStringList {} << false;
+                               << yes << QStringList {} << false << answers;
     QTest::newRow("empty file") << QByteArray() << 200 << ok << true << yes << QStringList {}
-                                << false;
-    QTest::newRow("server never answers") << QByteArray() << 200 << int(LocalHttpServer::Silent)
-                                          << true << yes << QStringList {} << false;
-    QTest::newRow("server trickles forever") << QByteArray() << 200 << int(LocalHttpServer::Trickle)
-                                             << true << yes << QStringList {} << false;
+                                << false << answers;
+    for (const auto& [name, mode] : { std::pair { "server never answers", LocalHttpServer::Silent },
+             std::pair { "server trickles forever", LocalHttpServer::Trickle },
+             std::pair { "endless body", LocalHttpServer::EndlessBody },
+             std::pair { "huge header field", LocalHttpServer::HugeHeader },
+             std::pair { "endless header lines", LocalHttpServer::HeaderLines } })
+        QTest::newRow(name) << QByteArray() << 200 << int(mode) << true << yes << QStringList {}
+                            << false << stalls;
 }
 
 void tst_update::updateCheck()
@@ -322,19 +332,24 @@ void tst_update::updateCheck()
     QFETCH(int, answer);
     QFETCH(QStringList, titles);
     QFETCH(bool, opensUpdatePage);
+    QFETCH(int, deadline);
 
     const QByteArray path = "/version-" + QByteArray::number(keyNumber) + ".txt";
-    server.set(
-        path, LocalHttpServer::Response(status, body, "text/plain", LocalHttpServer::Mode(mode)));
+    server.set(path,
+        LocalHttpServer::Response(
+            status, body, "text/plain", LocalHttpServer::Mode(mode), {}, qint64(64) * 1024 * 1024));
+    mod_MAIN::setDownloadTimeoutForTests(deadline);
     mod_ITEMS::strVERSIONURL = server.url(QString::fromLatin1(path));
     this->answer = QMessageBox::StandardButton(answer);
     const int requestsBefore = server.requests();
 
-    QElapsedTimer clock;
-    clock.start();
+    DeadlineWatch watch(deadline);
     mod_MAIN::UpdateCheck(showNoUpdate);
-    // Generous: the point is that a stalled server cannot hold the check.
-    QVERIFY2(clock.elapsed() < 1000 + 4000, qPrintable(QString::number(clock.elapsed())));
+    watch.stop();
+    // Within a second of its deadline whatever the server does, tearing down included. The
+    // watch is as late as the check's own deadline on a loaded machine.
+    QVERIFY2(watch.overrunMs() < 1000, qPrintable(watch.report()));
+    QVERIFY2(watch.elapsedMs() < deadline + 5000, qPrintable(watch.report()));
 
     QCOMPARE(server.requests(), requestsBefore + 1);
     QVERIFY(hourglassWhileDownloading);
@@ -368,6 +383,7 @@ void tst_update::updateCheckWithoutAnyServer()
     const quint16 port = closed.serverPort();
     closed.close();
     mod_ITEMS::strVERSIONURL = QStringLiteral("http://127.0.0.1:%1/version.txt").arg(port);
+    mod_MAIN::setDownloadTimeoutForTests(20000);
     mod_MAIN::UpdateCheck(true);
     QVERIFY(boxes.isEmpty());
     QCOMPARE(leftovers(), QStringList {});
