@@ -2,8 +2,11 @@
 // a local HTTP server on 127.0.0.1; and the opening of links.
 #include "platform/basic/Dates.h"
 #include "platform/basic/Fields.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
+#include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 #include "shell/mod_MAIN_update.h"
@@ -54,6 +57,8 @@ private slots:
     void updateCheck_data();
     void updateCheck();
     void updateCheckWithoutAnyServer();
+    void startUpChecksWhenDue_data();
+    void startUpChecksWhenDue();
 
     void linkOpen_data();
     void linkOpen();
@@ -387,6 +392,57 @@ void tst_update::updateCheckWithoutAnyServer()
     mod_MAIN::UpdateCheck(true);
     QVERIFY(boxes.isEmpty());
     QCOMPARE(leftovers(), QStringList {});
+}
+
+void tst_update::startUpChecksWhenDue_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("checks");
+    QTest::addColumn<QString>("after");
+    const QDate today(2026, 12, 12);
+    auto daysAgo = [&](int n) { return basic::DateText(today.addDays(-n)); };
+    QTest::newRow("no date stored: never, and none stored") << kMissing << false << kMissing;
+    QTest::newRow("6 days ago") << daysAgo(6) << false << daysAgo(6);
+    QTest::newRow("7 days ago") << daysAgo(7) << true << basic::DateText(today);
+    QTest::newRow("30 days ago") << daysAgo(30) << true << basic::DateText(today);
+}
+
+// The whole start-up, with the maker's site on the local server: the check runs (a request, the
+// offer of the newer version) exactly when it is due.
+void tst_update::startUpChecksWhenDue()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, checks);
+    QFETCH(QString, after);
+    basic::setClockForTests([] { return QDate(2026, 12, 12); });
+    mod_ITEMS::setSiteRootForTests(server.url(QString()));
+    mod_ITEMS::SetItems(); // the program's own settings key, as start-up sets it
+    reg::HKEY details = 0;
+    if (reg::RegOpenKeyEx(
+            reg::HKEY_CURRENT_USER, mod_MAIN::DetailsKey(), reg::KEY_ALL_ACCESS, &details)
+        == reg::ERROR_SUCCESS) {
+        reg::RegDeleteValue(details, QStringLiteral("WB-FOLDER"));
+        reg::RegCloseKey(details);
+    }
+    setStored(before);
+    server.set("/qor-soft/version-lingopup.txt", { 200, "7.1" });
+    mod_MAIN::setDownloadTimeoutForTests(20000);
+    const int requestsBefore = server.requests();
+
+    mod_MAIN::Main();
+    QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
+    QVERIFY(main);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mod_ITEMS::setSiteRootForTests(QString());
+    mod_MAIN::cls_REG = &store;
+
+    QCOMPARE(server.requests(), requestsBefore + (checks ? 1 : 0));
+    QStringList titles;
+    for (const Box& b : boxes)
+        titles << b.title;
+    QCOMPARE(titles, checks ? QStringList { kNewTitle } : QStringList {});
+    QCOMPARE(stored(), after);
 }
 
 void tst_update::linkOpen_data()
