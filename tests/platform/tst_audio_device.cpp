@@ -232,6 +232,25 @@ private slots:
         QVERIFY(events[1].framesPlayed < events[1].frames);
     }
 
+    // Open closes whatever was open first, even when the new file cannot be opened: the playing
+    // recording stops and nothing is left open.
+    void openOfAMissingFileClosesThePlayingOne()
+    {
+        EventLog log;
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(file(QStringLiteral("playing.eda"), 3.0));
+        QVERIFY(mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(mmc.setCommand(QStringLiteral("Play")));
+        QVERIFY(mmc.isPlaying());
+        mmc.setFileName(dir.filePath(QStringLiteral("missing.eda")));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(!mmc.isPlaying());
+        QVERIFY(!mmc.isOpen());
+        QVERIFY(!mmc.setCommand(QStringLiteral("Play")));
+        QCOMPARE(log.summary(), QStringList({ "+playing.eda", "-playing.eda" }));
+    }
+
     void onlyWaveAudioOpens()
     {
         audio::MultimediaControl mmc;
