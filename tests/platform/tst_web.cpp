@@ -203,7 +203,8 @@ void tst_web::downloadEndsByItsDeadline()
     QVERIFY2(watch.elapsedMs() < options.timeoutMs + 5000, qPrintable(watch.report()));
     // The cap plus a few megabytes (buffers of the network and of the test server).
     const qint64 riseKb = memory.riseKb();
-    QVERIFY2(riseKb < options.maxBytes / 1024 + 8 * 1024, qPrintable(QString::number(riseKb)));
+    if (PeakMemory::reliable())
+        QVERIFY2(riseKb < options.maxBytes / 1024 + 8 * 1024, qPrintable(QString::number(riseKb)));
     QCOMPARE(messages.take(), QStringList {});
 }
 

@@ -28,6 +28,21 @@ public:
     }
     // Kilobytes by which the peak rose above the resident size at the start.
     qint64 riseKb() const { return field("VmHWM") - base; }
+    // False under the address sanitizer, whose quarantine keeps freed memory resident.
+    static constexpr bool reliable()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#else
+        return true;
+#endif
+#else
+        return true;
+#endif
+    }
 
 private:
     static qint64 field(const char* name)
