@@ -5,6 +5,8 @@
 #include "platform/forms/Paths.h"
 #include "shell/pge_STORE.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -17,6 +19,11 @@ namespace {
         pge_STORE* store = forms::load<pge_STORE>();
         return store ? store->mmcCONTROLS.get() : nullptr;
     }
+
+    // Puts on the screen what the caller has changed before a sound holds the program up: the
+    // windows' pending paints are delivered now, and nothing else runs (no input, no timer, no
+    // other posted event), so the blocking itself stays as it is.
+    void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
     // The page is blocked for input only: greying it or taking the keyboard focus from a text
     // box would disturb a child who is typing.
@@ -32,6 +39,8 @@ namespace {
     {
         if (path.isEmpty())
             return;
+        if (waitForEnd)
+            paintPending();
         QPointer<forms::Form> page;
         blockActivePage(page);
         if (audio::MciDevice* mmc = recordingDevice()) {
@@ -82,7 +91,11 @@ void PlayResource(const QString& name)
 {
     if (!audio::deviceAvailable())
         return;
-    audio::playEffect(effect(name), name);
+    const std::shared_ptr<const audio::Sound> sound = effect(name);
+    if (!sound)
+        return;
+    paintPending();
+    audio::playEffect(sound, name);
 }
 
 void PlayClick() { PlayResource(QStringLiteral("CLICK")); }

@@ -1,6 +1,7 @@
 #pragma once
 // All sound output of the program: word and letter recordings from the data folders, and the
-// short effects embedded in the program.
+// short effects embedded in the program. Before a sound holds the program up until its end, what
+// the caller has changed on the screen is painted, so a child sees the answer to a click at once.
 #include <QString>
 
 namespace fcn_AUDIO {

@@ -16,9 +16,20 @@ QString strEMAIL;
 QString strCREDITS;
 QString strCOPYLINE;
 
+namespace {
+    QString& siteRootForTests()
+    {
+        static QString root;
+        return root;
+    }
+}
+
+void setSiteRootForTests(const QString& root) { siteRootForTests() = root; }
+
 void SetItems(const QDate& today)
 {
-    const QString site = QString::fromLatin1(kSiteRoot);
+    const QString site
+        = siteRootForTests().isEmpty() ? QString::fromLatin1(kSiteRoot) : siteRootForTests();
     strVERSIONTEXT = QStringLiteral("Version: %1.%2%3")
                          .arg(App::Major())
                          .arg(App::Minor())

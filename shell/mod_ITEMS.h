@@ -20,6 +20,9 @@ extern QString strCOPYLINE;
 // The maker's site, a plain web address without a trailing slash.
 inline constexpr const char* kSiteRoot = "http://www.tavimar-learning.example";
 
+// Tests put the site on a local server; empty restores the maker's site.
+void setSiteRootForTests(const QString& root);
+
 // today is the day the program started; the rights line keeps its year for the whole run.
 void SetItems(const QDate& today = QDate::currentDate());
 } // namespace mod_ITEMS

@@ -8,7 +8,10 @@
 
 #include <SDL.h>
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -137,6 +140,18 @@ namespace {
         return m;
     }
 
+    // Silence in place of samples that are no number (NaN, infinities) in float data: one of
+    // them would spread through resampling and turn the whole mix into noise or NaN.
+    void silenceNonFinite(Uint8* data, size_t bytes, bool bigEndian)
+    {
+        for (size_t at = 0; at + sizeof(float) <= bytes; at += sizeof(float)) {
+            const float sample = bigEndian ? qFromBigEndian<float>(data + at)
+                                           : qFromLittleEndian<float>(data + at);
+            if (!std::isfinite(sample))
+                std::memset(data + at, 0, sizeof(float));
+        }
+    }
+
     std::shared_ptr<const Sound> convert(const SDL_AudioSpec& spec, const Uint8* data, Uint32 len)
     {
         SDL_AudioCVT cvt;
@@ -150,6 +165,8 @@ namespace {
             return nullptr;
         std::vector<Uint8> buffer(size);
         std::copy(data, data + len, buffer.begin());
+        if (SDL_AUDIO_ISFLOAT(spec.format) && SDL_AUDIO_BITSIZE(spec.format) == 32)
+            silenceNonFinite(buffer.data(), len, SDL_AUDIO_ISBIGENDIAN(spec.format));
         cvt.buf = buffer.data();
         cvt.len = int(len);
         if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
@@ -157,8 +174,14 @@ namespace {
         const int bytes = cvt.needed ? cvt.len_cvt : int(len);
         auto sound = std::make_shared<Sound>();
         const size_t frames = size_t(bytes) / (sizeof(float) * kChannels);
+        if (frames == 0)
+            return sound; // a valid sound too short to last one frame at the device's rate
         sound->samples.resize(frames * kChannels);
         std::memcpy(sound->samples.data(), buffer.data(), frames * kChannels * sizeof(float));
+        // Huge finite samples may still overflow in the resampler; each sound stays within the
+        // range the device plays, so a mix of a few can never overflow either.
+        for (float& sample : sound->samples)
+            sample = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
         return sound;
     }
 
@@ -216,6 +239,8 @@ bool playEffect(const std::shared_ptr<const Sound>& sound, const QString& name)
 {
     if (!sound || !deviceAvailable())
         return false;
+    if (sound->frames() == 0)
+        return true; // ended as soon as begun: nothing goes to the device
     Mixer& m = mixer();
     const VoiceId id = m.nextId++;
     Voice voice { id, true, name, sound };
@@ -235,7 +260,7 @@ bool playEffect(const std::shared_ptr<const Sound>& sound, const QString& name)
 
 VoiceId startVoice(const std::shared_ptr<const Sound>& sound, const QString& name)
 {
-    if (!sound || !deviceAvailable())
+    if (!sound || sound->frames() == 0 || !deviceAvailable())
         return 0;
     Mixer& m = mixer();
     Voice voice { m.nextId++, false, name, sound };

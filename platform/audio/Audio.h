@@ -27,6 +27,8 @@ struct Sound {
 };
 
 // Decodes a WAVE file by its content; nothing when the bytes are no WAVE that can be read.
+// Samples that are no number (NaN, infinities) become silence, and every sample lies within the
+// range the device plays. A sound too short for one frame at the device's rate has no frames.
 std::shared_ptr<const Sound> decodeWave(const QByteArray& bytes);
 // Reads and decodes a WAVE file; nothing when it is missing, no regular file, too large or not
 // a WAVE.
@@ -38,12 +40,12 @@ bool deviceAvailable();
 void shutdown();
 
 // Plays an effect and returns when it has ended. Returns false at once, without playing, when
-// there is no device or another effect is still playing.
+// there is no device or another effect is still playing. A sound without frames has ended at once.
 bool playEffect(const std::shared_ptr<const Sound>& sound, const QString& name = {});
 
 // Playing sounds of the recording device.
 using VoiceId = quint64;
-// Starts a sound; 0 when there is no device or no sound.
+// Starts a sound; 0 when there is no device or no sound (one without frames plays nothing).
 VoiceId startVoice(const std::shared_ptr<const Sound>& sound, const QString& name);
 // Cuts a sound off; nothing when it has ended already.
 void stopVoice(VoiceId id);

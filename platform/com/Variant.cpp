@@ -84,10 +84,11 @@ namespace {
         }
     }
 
-    // Rounds half to even into [lo, hi], or nothing when out of range.
+    // Rounds half to even into [lo, hi], or nothing when out of range. A NaN or an infinity is
+    // out of every range (NaN would pass both comparisons and make the cast undefined).
     std::optional<double> roundInto(std::optional<double> d, double lo, double hi)
     {
-        if (!d)
+        if (!d || !std::isfinite(*d))
             return std::nullopt;
         const double r = std::nearbyint(*d); // default rounding mode: half to even
         if (r < lo || r > hi)

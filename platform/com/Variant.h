@@ -5,7 +5,8 @@
 //
 // Conversions follow the automation rules: text "True"/"False" (any case) and numeric text
 // convert to Booleans and numbers, a number converts to a Boolean as "not zero", True is -1, a
-// fraction rounds half to even; a conversion that cannot be made gives nothing.
+// fraction rounds half to even; a conversion that cannot be made gives nothing (a number out of
+// the target's range, NaN and the infinities included).
 #include "platform/com/Unknown.h"
 
 #include <QFont>

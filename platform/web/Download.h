@@ -1,8 +1,11 @@
 #pragma once
 // Downloads of a web address, synchronous for the caller: a local event loop runs until the
 // transfer ends, taking no user input meanwhile (timers and painting go on). Caches are bypassed,
-// only redirects that keep or raise the security of the address are followed, and a transfer
-// ends by its deadline whatever the server does. Success means a 2xx answer.
+// only redirects that keep or raise the security of the address are followed (at most five), and a
+// transfer ends by its deadline whatever the server does, tearing down included. Memory stays
+// within a few hundred kilobytes of the size limit: the socket's buffer is bounded, a response
+// header above 64 KiB is a failure, and the transfer stops as soon as the body passes the limit.
+// Success means a 2xx answer.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <limits>
+
 using namespace com;
 
 Q_DECLARE_METATYPE(com::Variant)
@@ -106,6 +108,19 @@ void tst_com::variantConversion_data()
     QTest::newRow("byte overflow")
         << Variant(std::int32_t(256)) << VarType::UI1 << false << Variant();
     QTest::newRow("text to int fails") << Variant("Textval") << VarType::I4 << false << Variant();
+    // A number that is no number, or an infinite one, fails like an overflow.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN to int") << Variant(nan) << VarType::I4 << false << Variant();
+    QTest::newRow("NaN to int16") << Variant(nan) << VarType::I2 << false << Variant();
+    QTest::newRow("NaN to byte") << Variant(nan) << VarType::UI1 << false << Variant();
+    QTest::newRow("single NaN to int16")
+        << Variant(std::numeric_limits<float>::quiet_NaN()) << VarType::I2 << false << Variant();
+    QTest::newRow("infinity to int") << Variant(inf) << VarType::I4 << false << Variant();
+    QTest::newRow("minus infinity to int16") << Variant(-inf) << VarType::I2 << false << Variant();
+    QTest::newRow("infinity to byte") << Variant(inf) << VarType::UI1 << false << Variant();
+    QTest::newRow("single infinity to byte")
+        << Variant(std::numeric_limits<float>::infinity()) << VarType::UI1 << false << Variant();
     QTest::newRow("bool to text") << Variant(false) << VarType::BStr << true << Variant("False");
     QTest::newRow("int to text") << Variant(std::int32_t(42)) << VarType::BStr << true
                                  << Variant("42");

@@ -9,14 +9,11 @@ using namespace colors;
 
 namespace {
 
-PaletteGrid Layout(std::int32_t palette)
+// Builds a layout into grid; false when it cannot be built.
+bool Build(PaletteGrid& grid, std::int32_t palette)
 {
-    PaletteGrid grid;
     grid.lPALETTE = palette;
-    const bool built = grid.InitPalette();
-    Q_ASSERT(built);
-    Q_UNUSED(built);
-    return grid;
+    return grid.InitPalette();
 }
 
 QStringList Names(const PaletteGrid& grid, int from, int to)
@@ -70,7 +67,8 @@ private slots:
         QFETCH(int, greys);
         QFETCH(int, greyHue);
 
-        const PaletteGrid grid = Layout(palette);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, palette));
         QCOMPARE(static_cast<int>(grid.udtCELLS.size()), count);
         QCOMPARE(grid.lLASTCELL, count - 1);
         QCOMPARE(grid.lCOLS, cols);
@@ -102,7 +100,8 @@ private slots:
 
     void layout0Cells()
     {
-        const PaletteGrid grid = Layout(OP8X2);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X2));
         QCOMPARE(Names(grid, 0, 15),
             QStringList({ "RED", "DARK RED", "YELLOW", "DARK YELLOW", "GREEN", "DARK GREEN", "CYAN",
                 "DARK CYAN", "BLUE", "DARK BLUE", "MAGENTA", "DARK MAGENTA", "WHITE", "GRAY",
@@ -118,7 +117,8 @@ private slots:
 
     void layout4Cells()
     {
-        const PaletteGrid grid = Layout(OP24X8);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP24X8));
         QCOMPARE(grid.udtCELLS[0].sNAME, QStringLiteral("PASTEL RED"));
         QCOMPARE(grid.udtCELLS[0].rctCELL, QRect(QPoint(6, 6), QPoint(17, 17)));
         QCOMPARE(grid.udtCELLS[3].sNAME, QStringLiteral("RED"));
@@ -137,12 +137,68 @@ private slots:
 
     void layout7OneColumn()
     {
-        const PaletteGrid grid = Layout(OP8X8X6);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X8X6));
         QCOMPARE(Names(grid, 0, 7),
             QStringList(
                 { "RED", "ORANGE", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA", "WHITE" }));
         QCOMPARE(grid.udtCELLS[7].rctCELL, QRect(6, 6 + 7 * 13, 11, 11));
         QCOMPARE(grid.udtCELLS[7].lRGB, RGB(255, 255, 255));
+    }
+
+    // The names by place: the hue orders of layouts 3 and 8 to 11, the luminance and grey lists
+    // of layout 5 and the grey order of layout 1. Two names swapped anywhere fail a row.
+    void namesByIndex_data()
+    {
+        QTest::addColumn<int>("palette");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        auto add = [](int palette, int first, int step, const QStringList& names) {
+            for (int k = 0; k < names.size(); ++k) {
+                const int index = first + k * step;
+                QTest::addRow("layout %d cell %d", palette, index) << palette << index << names[k];
+            }
+        };
+        // Layout 3: each hue in eight luminances, its full colour the fourth.
+        add(OP16X8, 3, 8,
+            { "RED", "COPPER", "ORANGE", "GOLD", "YELLOW", "LIME", "GREEN", "TURQUOISE", "CYAN",
+                "TEAL", "BLUE", "LAVENDER", "MAGENTA", "FUCHSIA", "PINK" });
+        // Layouts 8 to 11: the full colours alone, then white.
+        add(OP12X6X6, 0, 1,
+            { "RED", "ORANGE", "YELLOW", "LEMON", "GREEN", "TURQUOISE", "PINK", "MAGENTA", "BLUE",
+                "TEAL", "CYAN", "WHITE" });
+        add(OP16X8X6, 0, 1,
+            { "RED", "COPPER", "ORANGE", "GOLD", "YELLOW", "LIME", "GREEN", "TURQUOISE", "PINK",
+                "FUCHSIA", "MAGENTA", "LAVENDER", "BLUE", "TEAL", "CYAN", "WHITE" });
+        add(OP24X8X6, 0, 1,
+            { "RED", "COPPER", "ORANGE", "GOLD", "TOPAZ", "YELLOW", "LEMON", "LIME", "SAPPHIRE",
+                "AZURE", "TEAL", "AQUA", "CYAN", "TURQUOISE", "JADE", "GREEN", "BLUE", "LAVENDER",
+                "VIOLET", "MAGENTA", "FUCHSIA", "PINK", "CRIMSON", "WHITE" });
+        add(OP32X8X6, 0, 1,
+            { "RED", "COPPER", "ORANGE", "BRONZE", "GOLD", "TOPAZ", "TOURMALINE", "YELLOW",
+                "TURQUOISE", "JADE", "BERYL", "GREEN", "EMERALD", "LIME", "LEMON", "CITRINE",
+                "CYAN", "AQUA", "TEAL", "AZURE", "SAPPHIRE", "BLUE", "INDIGO", "LAVENDER",
+                "CRIMSON", "PINK", "FUCHSIA", "MAGENTA", "COBALT", "VIOLET", "AMETHYST", "WHITE" });
+        // Layout 5: the ten luminances of its first hue, and its ten greys in the last columns.
+        add(OP24X10, 0, 1,
+            { "PASTEL RED", "BARLEY RED", "LIGHT RED", "SOFT RED", "RED", "DUSKY RED", "DEEP RED",
+                "CLOUDY RED", "DARK RED", "EARTH RED" });
+        add(OP24X10, 230, 1,
+            { "WHITE", "SILVER", "CHROME", "TITANIUM", "GRAY", "DARK GRAY", "EBONY", "CHARCOAL",
+                "EARTH", "BLACK" });
+        // Layout 1: its six greys, not in order of luminance.
+        add(OP9X3, 21, 1, { "WHITE", "CHROME", "CHARCOAL", "SILVER", "GRAY", "BLACK" });
+    }
+
+    void namesByIndex()
+    {
+        QFETCH(int, palette);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, palette));
+        QVERIFY(index <= grid.lLASTCELL);
+        QCOMPARE(grid.udtCELLS[static_cast<std::size_t>(index)].sNAME, name);
     }
 
     void namesAgreeAcrossLayouts()
@@ -151,7 +207,9 @@ private slots:
         QHash<QString, int> hueOf, lumOfWord, lumOfGrey;
         QList<COLORCELL> shaded;
         for (int palette = OP8X2; palette <= OP32X8X6; ++palette) {
-            for (const COLORCELL& cell : Layout(palette).udtCELLS) {
+            PaletteGrid grid;
+            QVERIFY(Build(grid, palette));
+            for (const COLORCELL& cell : grid.udtCELLS) {
                 if (!cell.bCHROMATIC) {
                     QCOMPARE(lumOfGrey.value(cell.sNAME, cell.udtHLS.lLUM), cell.udtHLS.lLUM);
                     lumOfGrey.insert(cell.sNAME, cell.udtHLS.lLUM);
@@ -188,7 +246,8 @@ private slots:
 
     void changeOfLayoutEmptiesShades()
     {
-        PaletteGrid grid = Layout(OP8X4X4);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X4X4));
         COLORCELL shade = grid.udtCELLS[0];
         shade.bUSED = false;
         grid.udtSHADES.assign(16, shade);
@@ -212,7 +271,8 @@ private slots:
     void unknownLayoutChangesNothing()
     {
         QFETCH(int, palette);
-        PaletteGrid grid = Layout(OP8X4X4);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X4X4));
         COLORCELL shade = grid.udtCELLS[2];
         shade.bUSED = false;
         grid.udtSHADES.assign(3, shade);
@@ -247,7 +307,8 @@ private slots:
 
     void arrangeByRows()
     {
-        PaletteGrid grid = Layout(OP8X2);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X2));
         grid.ArrangeCells(false, grid.lCOLS, 10, 20);
         // pitch 21: cell 9 sits in the second row, second column
         QCOMPARE(grid.udtCELLS[9].rctCELL, QRect(10 + 21, 20 + 21, 14, 14));
@@ -256,7 +317,8 @@ private slots:
 
     void arrangeWithoutLinesKeepsPlaces()
     {
-        PaletteGrid grid = Layout(OP8X2);
+        PaletteGrid grid;
+        QVERIFY(Build(grid, OP8X2));
         const std::vector<COLORCELL> before = grid.udtCELLS;
         grid.ArrangeCells(true, 0, 0, 0);
         QCOMPARE(grid.udtCELLS, before);

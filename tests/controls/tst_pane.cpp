@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <limits>
+
 using namespace com;
 using cvocx::Pane;
 
@@ -343,6 +345,13 @@ void tst_pane::extenderVisibilityAndGeometry()
     QCOMPARE(c->pos(), QPoint(0, 0));
     QCOMPARE(c->get(DISPID_EXTENDER_NAME)->toText(), QStringLiteral("pneTEST"));
     QVERIFY(!c->get(DISPID_EXTENDER_INDEX)); // not an element of an array
+
+    // A position that is no number is refused as any value that does not convert.
+    Arguments nan { Variant(std::numeric_limits<double>::quiet_NaN()) };
+    QCOMPARE(
+        c->Invoke(DISPID_EXTENDER_LEFT, DISPATCH_PROPERTYPUT, nan, nullptr), DISP_E_TYPEMISMATCH);
+    QCOMPARE(c->Invoke(DISPID_EXTENDER_MOVE, DISPATCH_METHOD, nan, nullptr), DISP_E_TYPEMISMATCH);
+    QCOMPARE(c->pos(), QPoint(0, 0));
 }
 
 void tst_pane::controlArrayClicksCarryTheirIndex()

@@ -1,11 +1,13 @@
 // The games' picture buttons: the real control library created by ProgID through the component
 // layer, driven by dispatch id.
 #include "games/PaneDriver.h"
+#include "support/TestProfile.h"
 
 #include <QtTest>
 
 class tst_panedriver : public QObject {
     Q_OBJECT
+    TestProfile profile; // creating a control reads the class records of the settings hive
 
 private slots:
     void captionEnabledAndVisibleByDispatchId();

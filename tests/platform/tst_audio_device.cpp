@@ -1,5 +1,6 @@
 // The sound layer on SDL's dummy driver: decoding, effects that block until their end, the
-// recording device's commands, and a machine without sound.
+// recording device's commands, and a machine without sound; on its disk driver, what a hostile
+// sound does to the mix.
 #include "platform/audio/Audio.h"
 #include "platform/audio/MultimediaControl.h"
 #include "support/AudioEventLog.h"
@@ -8,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 class tst_audio_device : public QObject {
     Q_OBJECT
@@ -94,6 +97,77 @@ private slots:
             QVERIFY(sound->frames() <= 4410);
     }
 
+    // Samples that are no number become silence at decoding, and a sound too short for one frame
+    // at the device's rate plays nothing: mixed with a normal sound on the real device, they leave
+    // its samples exactly as they are.
+    void hostileSoundLeavesTheMixAlone_data()
+    {
+        QTest::addColumn<QByteArray>("wave");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("NaN, mono 44100") << testwave::floats(QList<float>(441, nan), 44100, 1);
+        QList<float> infinities;
+        for (int i = 0; i < 960; ++i)
+            infinities << (i % 3 == 0 ? inf : -inf);
+        QTest::newRow("infinities, stereo 48000") << testwave::floats(infinities, 48000, 2);
+        QList<float> mixed;
+        for (int i = 0; i < 220; ++i)
+            mixed << (i % 3 == 0 ? nan : i % 3 == 1 ? inf : -inf);
+        QTest::newRow("NaN among infinities, mono 22050") << testwave::floats(mixed, 22050, 1);
+        QTest::newRow("one NaN in silence, 48000")
+            << testwave::floats(QList<float> { 0, 0, nan, 0, 0, 0 }, 48000, 1);
+        QTest::newRow("one frame at 48000") << testwave::floats({ 0.5f }, 48000, 1);
+        QTest::newRow("one stereo frame at 48000") << testwave::floats({ nan, 0.5f }, 48000, 2);
+    }
+    void hostileSoundLeavesTheMixAlone()
+    {
+        QFETCH(QByteArray, wave);
+        auto hostile = audio::decodeWave(wave);
+        QVERIFY(hostile);
+        for (float sample : hostile->samples)
+            QCOMPARE(sample, 0.0f);
+        auto normal = audio::decodeWave(testwave::square(0.2, 44100, 1, 16, 0.25));
+
+        const QString out = dir.filePath(QStringLiteral("mix.raw"));
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+        audio::shutdown();
+        QVERIFY(audio::deviceAvailable());
+        EventLog log;
+        // The normal sound first, so that the short one surely plays while it does.
+        const audio::VoiceId id = audio::startVoice(normal, QStringLiteral("normal"));
+        const audio::VoiceId other = audio::startVoice(hostile, QStringLiteral("hostile"));
+        QCOMPARE(other == 0, hostile->frames() == 0);
+        audio::waitVoice(id);
+        audio::waitVoice(other);
+        audio::shutdown(); // closes the file
+        qputenv("SDL_AUDIODRIVER", driver);
+        const QStringList heard = log.summary();
+        QVERIFY2(heard.contains(QStringLiteral("=normal")), qPrintable(heard.join(' ')));
+        QCOMPARE(heard.contains(QStringLiteral("+hostile")), hostile->frames() > 0);
+
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const auto* samples = reinterpret_cast<const float*>(bytes.constData());
+        const qsizetype count = bytes.size() / qsizetype(sizeof(float));
+        qsizetype first = 0;
+        while (first < count && samples[first] == 0.0f)
+            ++first;
+        const qsizetype length = qsizetype(normal->samples.size());
+        QVERIFY2(first + length <= count, "the normal sound did not play whole");
+        for (qsizetype i = 0; i < count; ++i) {
+            const float expected
+                = i >= first && i < first + length ? normal->samples[size_t(i - first)] : 0.0f;
+            if (samples[i] != expected)
+                QFAIL(qPrintable(QStringLiteral("sample %1 is %2, not %3")
+                                     .arg(i)
+                                     .arg(samples[i])
+                                     .arg(expected)));
+        }
+    }
+
     void effectBlocksUntilItsEnd()
     {
         EventLog log;
@@ -156,6 +230,25 @@ private slots:
         QCOMPARE(events.size(), 2);
         QCOMPARE(events[1].type, audio::Event::Stopped);
         QVERIFY(events[1].framesPlayed < events[1].frames);
+    }
+
+    // Open closes whatever was open first, even when the new file cannot be opened: the playing
+    // recording stops and nothing is left open.
+    void openOfAMissingFileClosesThePlayingOne()
+    {
+        EventLog log;
+        audio::MultimediaControl mmc;
+        mmc.setDeviceType(QStringLiteral("WaveAudio"));
+        mmc.setFileName(file(QStringLiteral("playing.eda"), 3.0));
+        QVERIFY(mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(mmc.setCommand(QStringLiteral("Play")));
+        QVERIFY(mmc.isPlaying());
+        mmc.setFileName(dir.filePath(QStringLiteral("missing.eda")));
+        QVERIFY(!mmc.setCommand(QStringLiteral("Open")));
+        QVERIFY(!mmc.isPlaying());
+        QVERIFY(!mmc.isOpen());
+        QVERIFY(!mmc.setCommand(QStringLiteral("Play")));
+        QCOMPARE(log.summary(), QStringList({ "+playing.eda", "-playing.eda" }));
     }
 
     void onlyWaveAudioOpens()

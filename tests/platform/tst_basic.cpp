@@ -22,6 +22,14 @@ private slots:
         QTest::newRow("negative") << "-5" << -5.0;
         QTest::newRow("comma ends") << "1,5" << 1.0;
         QTest::newRow("sign alone") << "-" << 0.0;
+        // Only ASCII digits are digits: others end the number like any other character.
+        QTest::newRow("Arabic-Indic seven") << QString(QChar(0x0667)) << 0.0;
+        QTest::newRow("fullwidth 7.1") << QStringLiteral("\uFF17\uFF0E\uFF11") << 0.0;
+        QTest::newRow("ASCII then Arabic-Indic") << QStringLiteral("7\u0661") << 7.0;
+        QTest::newRow("Devanagari after the point") << QStringLiteral("7.\u0967") << 7.0;
+        QTest::newRow("superscript two") << QStringLiteral("3\u00B2") << 3.0;
+        QTest::newRow("sign then Bengali") << QStringLiteral("-\u09E7") << 0.0;
+        QTest::newRow("no-break space is no blank") << QStringLiteral("1\u00A02") << 1.0;
     }
     void val()
     {
@@ -56,6 +64,8 @@ private slots:
         QVERIFY(basic::IsNumeric(u" -12.5 "));
         QVERIFY(!basic::IsNumeric(u"12x"));
         QVERIFY(!basic::IsNumeric(u""));
+        QVERIFY(!basic::IsNumeric(u"\u0667"));
+        QVERIFY(!basic::IsNumeric(u"1\uFF12"));
     }
 };
 

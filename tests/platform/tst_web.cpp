@@ -1,6 +1,7 @@
 // Downloads against a local server on 127.0.0.1, and the mapping of links to what is opened.
 #include "platform/web/Download.h"
 #include "platform/web/Links.h"
+#include "support/CheckBounds.h"
 #include "support/LocalHttpServer.h"
 
 #include <QDesktopServices>
@@ -44,6 +45,18 @@ void tst_web::initTestCase()
     server.set("/silent", { 200, "", "text/plain", LocalHttpServer::Silent });
     server.set("/trickle", { 200, "", "text/plain", LocalHttpServer::Trickle });
     server.set("/large", { 200, QByteArray(4096, 'x') });
+    server.set("/chunked", { 200, "7.1.2", "text/plain", LocalHttpServer::Chunked });
+    server.set(
+        "/large-chunked", { 200, QByteArray(4096, 'x'), "text/plain", LocalHttpServer::Chunked });
+    server.set("/until-close", { 200, "7.1", "text/plain", LocalHttpServer::UntilClose });
+    server.set("/large-until-close",
+        { 200, QByteArray(4096, 'x'), "text/plain", LocalHttpServer::UntilClose });
+    server.set("/interim", { 200, "7.1", "text/plain", LocalHttpServer::Interim });
+    server.set("/endless", { 200, "", "text/plain", LocalHttpServer::EndlessBody });
+    server.set("/huge-header",
+        { 200, "", "text/plain", LocalHttpServer::HugeHeader, {}, 40 * 1024 * 1024 });
+    server.set(
+        "/header-lines", { 200, "", "text/plain", LocalHttpServer::HeaderLines, {}, 200000 });
 }
 
 void tst_web::mapLink_data()
@@ -139,6 +152,12 @@ void tst_web::download_data()
     QTest::newRow("redirect on the same server") << "/moved" << true << QByteArray("7.1");
     QTest::newRow("endless redirects") << "/loop" << false << QByteArray();
     QTest::newRow("body above the limit") << "/large" << false << QByteArray();
+    QTest::newRow("chunked body") << "/chunked" << true << QByteArray("7.1.2");
+    QTest::newRow("chunked body above the limit") << "/large-chunked" << false << QByteArray();
+    QTest::newRow("body ended by closing") << "/until-close" << true << QByteArray("7.1");
+    QTest::newRow("body ended by closing, above the limit")
+        << "/large-until-close" << false << QByteArray();
+    QTest::newRow("interim answer first") << "/interim" << true << QByteArray("7.1");
 }
 
 void tst_web::download()
@@ -159,18 +178,34 @@ void tst_web::downloadEndsByItsDeadline_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("server never answers") << "/silent";
     QTest::newRow("server trickles forever") << "/trickle";
+    QTest::newRow("endless body") << "/endless";
+    QTest::newRow("40 MiB header field") << "/huge-header";
+    QTest::newRow("200 000 header lines") << "/header-lines";
 }
 
 void tst_web::downloadEndsByItsDeadline()
 {
     QFETCH(QString, path);
     web::DownloadOptions options;
-    options.timeoutMs = 800;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!web::Download(QUrl(server.url(path)), options));
-    // Generous: the point is that it ends, not how fast.
-    QVERIFY2(clock.elapsed() < 800 + 4000, qPrintable(QString::number(clock.elapsed())));
+    options.timeoutMs = 1000;
+    options.maxBytes = 1024 * 1024;
+
+    Messages messages;
+    PeakMemory memory;
+    DeadlineWatch watch(options.timeoutMs);
+    const bool got = web::Download(QUrl(server.url(path)), options).has_value();
+    watch.stop();
+
+    QVERIFY(!got);
+    // Within a second of the deadline, tearing down included; the watch is as late as the
+    // deadline on a loaded machine, the total bound only has to catch a call that never looked.
+    QVERIFY2(watch.overrunMs() < 1000, qPrintable(watch.report()));
+    QVERIFY2(watch.elapsedMs() < options.timeoutMs + 5000, qPrintable(watch.report()));
+    // The cap plus a few megabytes (buffers of the network and of the test server).
+    const qint64 riseKb = memory.riseKb();
+    if (PeakMemory::reliable())
+        QVERIFY2(riseKb < options.maxBytes / 1024 + 8 * 1024, qPrintable(QString::number(riseKb)));
+    QCOMPARE(messages.take(), QStringList {});
 }
 
 void tst_web::downloadOfOtherSchemesFails_data()

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -274,6 +275,71 @@ private slots:
         fcn_AUDIO::PlayAudioFile(dir.filePath("missing.eda"));
         QCOMPARE(log.summary(), QStringList({ "+long.eda", "-long.eda" }));
         QVERIFY(!page->inputBlocked());
+    }
+
+    // What a handler changed is on the screen before a sound holds the program: the pending
+    // paints are flushed, and nothing else runs meanwhile (no timer, no other event, no key).
+    void changesArePaintedBeforeASoundBlocks_data()
+    {
+        QTest::addColumn<int>("sound");
+        QTest::newRow("effect") << 0;
+        QTest::newRow("letter") << 1;
+    }
+    void changesArePaintedBeforeASoundBlocks()
+    {
+        QFETCH(int, sound);
+        auto* label = new QLabel(QStringLiteral("face down"), page);
+        label->show();
+        QTRY_VERIFY(label->isVisible());
+        QCoreApplication::processEvents(); // everything on the screen as it stands
+
+        struct Watch : QObject {
+            int paints = 0;
+            int others = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+            bool event(QEvent* e) override
+            {
+                others += e->type() == QEvent::User;
+                return QObject::event(e);
+            }
+        } watch;
+        label->installEventFilter(&watch);
+        bool timerRan = false;
+        QTimer::singleShot(0, this, [&] { timerRan = true; });
+        QCoreApplication::postEvent(&watch, new QEvent(QEvent::User));
+        const QString typedBefore = text->text();
+        QCoreApplication::postEvent(
+            text, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+
+        int paintsAtStart = -1, othersAtStart = -1;
+        bool timerAtStart = true;
+        QString typedAtStart;
+        audio::setObserver([&](const audio::Event& e) {
+            if (e.type == audio::Event::Started && paintsAtStart < 0) {
+                paintsAtStart = watch.paints;
+                othersAtStart = watch.others;
+                timerAtStart = timerRan;
+                typedAtStart = text->text();
+            }
+        });
+        label->setText(QStringLiteral("turned")); // the handler's change
+        if (sound == 0)
+            fcn_AUDIO::PlayClick();
+        else
+            fcn_AUDIO::PlayAudioLetter(QStringLiteral("c"));
+        audio::setObserver(nullptr);
+        QVERIFY(paintsAtStart > 0);
+        QCOMPARE(othersAtStart, 0);
+        QVERIFY(!timerAtStart);
+        QCOMPARE(typedAtStart, typedBefore);
+        QTRY_VERIFY(timerRan);
+        QCOMPARE(text->text(), typedBefore + u'x');
+        text->clear();
+        delete label;
     }
 
     void noDeviceReturnsAtOnce()

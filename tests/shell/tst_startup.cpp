@@ -40,6 +40,8 @@ protected:
 };
 
 const QString kWindowKey = QStringLiteral("SOFTWARE\\Wordlark English For Kids\\frm_FAKE\\Window");
+const QString kMainWindowKey
+    = QStringLiteral("SOFTWARE\\Wordlark English For Kids\\mdi_MAIN\\Window");
 
 } // namespace
 
@@ -191,6 +193,49 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // The real main window, on a screen of 1280 by 800 pixels (19200 by 12000 twips), from a
+    // stored position that would put it off the screen: its design size of 15480 by 9700 twips
+    // centres it at 1860, 1150 in the direction that needs it.
+    void mainWindowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("storedLeft");
+        QTest::addColumn<QString>("storedTop");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("on the screen") << "1230"
+                                       << "600" << 1230 << 600;
+        QTest::newRow("closed minimized") << "-48000"
+                                          << "-48000" << 1860 << 1150;
+        QTest::newRow("far off to the right") << "90000"
+                                              << "600" << 1860 << 600;
+        QTest::newRow("far below") << "1230"
+                                   << "90000" << 1230 << 1150;
+        QTest::newRow("right and bottom edges on the screen's") << "3720"
+                                                                << "2295" << 3720 << 2295;
+        QTest::newRow("right edge a pixel past") << "3735"
+                                                 << "2295" << 1860 << 2295;
+        QTest::newRow("bottom edge a pixel past") << "3720"
+                                                  << "2310" << 3720 << 1150;
+    }
+    void mainWindowStaysOnTheScreen()
+    {
+        QFETCH(QString, storedLeft);
+        QFETCH(QString, storedTop);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        if (mdi_MAIN* old = forms::loaded<mdi_MAIN>()) {
+            old->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        clsm_REG store;
+        QVERIFY(store.RegSave(mod_MAIN::HKCU, kMainWindowKey, "Left", storedLeft));
+        QVERIFY(store.RegSave(mod_MAIN::HKCU, kMainWindowKey, "Top", storedTop));
+        mod_MAIN::Main();
+        mdi_MAIN* main = forms::loaded<mdi_MAIN>();
+        QVERIFY(main);
+        QCOMPARE(main->frameGeometry().topLeft(), QPoint(forms::px(left), forms::px(top)));
+    }
+
     void closeSavesThePosition()
     {
         mdi_MAIN* main = forms::loaded<mdi_MAIN>();
@@ -199,10 +244,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
         clsm_REG store;
-        const QString key = QStringLiteral("SOFTWARE\\Wordlark English For Kids\\mdi_MAIN\\Window");
-        QVERIFY(!store.RegLoad(mod_MAIN::HKCU, key, "Left", "").isEmpty());
-        QVERIFY(!store.RegLoad(mod_MAIN::HKCU, key, "Top", "").isEmpty());
-        QCOMPARE(store.RegLoad(mod_MAIN::HKCU, key, "Width", "none"), QString("none"));
+        QVERIFY(!store.RegLoad(mod_MAIN::HKCU, kMainWindowKey, "Left", "").isEmpty());
+        QVERIFY(!store.RegLoad(mod_MAIN::HKCU, kMainWindowKey, "Top", "").isEmpty());
+        QCOMPARE(store.RegLoad(mod_MAIN::HKCU, kMainWindowKey, "Width", "none"), QString("none"));
     }
 };
 

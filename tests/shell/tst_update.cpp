@@ -2,11 +2,15 @@
 // a local HTTP server on 127.0.0.1; and the opening of links.
 #include "platform/basic/Dates.h"
 #include "platform/basic/Fields.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
+#include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 #include "shell/mod_MAIN_update.h"
+#include "support/CheckBounds.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestProfile.h"
 
@@ -53,6 +57,8 @@ private slots:
     void updateCheck_data();
     void updateCheck();
     void updateCheckWithoutAnyServer();
+    void startUpChecksWhenDue_data();
+    void startUpChecksWhenDue();
 
     void linkOpen_data();
     void linkOpen();
@@ -95,7 +101,6 @@ void tst_update::initTestCase()
             boxes.append({ text, title, buttons, icon });
             return answer;
         });
-    mod_MAIN::setDownloadTimeoutForTests(1000);
     for (const char* scheme : { "http", "https", "mailto", "file" })
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
     server.onRequest = [this](const QByteArray&) {
@@ -284,33 +289,43 @@ void tst_update::updateCheck_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<bool>("opensUpdatePage");
+    QTest::addColumn<int>("deadline");
 
+    // An answering server gets a deadline it cannot miss however loaded the machine; a stalling
+    // one a short deadline, which the check must keep.
+    const int answers = 20000, stalls = 1000;
     const int ok = LocalHttpServer::Answer;
     const int yes = QMessageBox::Yes, no = QMessageBox::No;
     QTest::newRow("newer, Yes opens the update page")
-        << QByteArray("7.1") << 200 << ok << false << yes << QStringList { kNewTitle } << true;
-    QTest::newRow("newer, No opens nothing")
-        << QByteArray("7.1") << 200 << ok << false << no << QStringList { kNewTitle } << false;
+        << QByteArray("7.1") << 200 << ok << false << yes << QStringList { kNewTitle } << true
+        << answers;
+    QTest::newRow("newer, No opens nothing") << QByteArray("7.1") << 200 << ok << false << no
+                                             << QStringList { kNewTitle } << false << answers;
     QTest::newRow("newer with ShowNoUpdate asks once")
-        << QByteArray("7.1") << 200 << ok << true << no << QStringList { kNewTitle } << false;
+        << QByteArray("7.1") << 200 << ok << true << no << QStringList { kNewTitle } << false
+        << answers;
     QTest::newRow("last of several fields") << QByteArray("1.0\r\n7.5\r\n") << 200 << ok << false
-                                            << no << QStringList { kNewTitle } << false;
+                                            << no << QStringList { kNewTitle } << false << answers;
     QTest::newRow("same version is quiet")
-        << QByteArray("7.0") << 200 << ok << false << yes << QStringList {} << false;
+        << QByteArray("7.0") << 200 << ok << false << yes << QStringList {} << false << answers;
     QTest::newRow("same version speaks with ShowNoUpdate")
-        << QByteArray("7.0") << 200 << ok << true << yes << QStringList { kNoneTitle } << false;
+        << QByteArray("7.0") << 200 << ok << true << yes << QStringList { kNoneTitle } << false
+        << answers;
     QTest::newRow("404 with a newer body")
-        << QByteArray("7.9") << 404 << ok << true << yes << QStringList {} << false;
-    QTest::newRow("500") << QByteArray("7.9") << 500 << ok << true << yes << QStringList {}
-                         << false;
+        << QByteArray("7.9") << 404 << ok << true << yes << QStringList {} << false << answers;
+    QTest::newRow("500") << QByteArray("7.9") << 500 << ok << true << yes << QStringList {} << false
+                         << answers;
     QTest::newRow("html page") << QByteArray("<html><body>Moved</body></html>") << 200 << ok << true
-                               << yes << QStringList {} << false;
+                               << yes << QStringList {} << false << answers;
     QTest::newRow("empty file") << QByteArray() << 200 << ok << true << yes << QStringList {}
-                                << false;
-    QTest::newRow("server never answers") << QByteArray() << 200 << int(LocalHttpServer::Silent)
-                                          << true << yes << QStringList {} << false;
-    QTest::newRow("server trickles forever") << QByteArray() << 200 << int(LocalHttpServer::Trickle)
-                                             << true << yes << QStringList {} << false;
+                                << false << answers;
+    for (const auto& [name, mode] : { std::pair { "server never answers", LocalHttpServer::Silent },
+             std::pair { "server trickles forever", LocalHttpServer::Trickle },
+             std::pair { "endless body", LocalHttpServer::EndlessBody },
+             std::pair { "huge header field", LocalHttpServer::HugeHeader },
+             std::pair { "endless header lines", LocalHttpServer::HeaderLines } })
+        QTest::newRow(name) << QByteArray() << 200 << int(mode) << true << yes << QStringList {}
+                            << false << stalls;
 }
 
 void tst_update::updateCheck()
@@ -322,19 +337,24 @@ void tst_update::updateCheck()
     QFETCH(int, answer);
     QFETCH(QStringList, titles);
     QFETCH(bool, opensUpdatePage);
+    QFETCH(int, deadline);
 
     const QByteArray path = "/version-" + QByteArray::number(keyNumber) + ".txt";
-    server.set(
-        path, LocalHttpServer::Response(status, body, "text/plain", LocalHttpServer::Mode(mode)));
+    server.set(path,
+        LocalHttpServer::Response(
+            status, body, "text/plain", LocalHttpServer::Mode(mode), {}, qint64(64) * 1024 * 1024));
+    mod_MAIN::setDownloadTimeoutForTests(deadline);
     mod_ITEMS::strVERSIONURL = server.url(QString::fromLatin1(path));
     this->answer = QMessageBox::StandardButton(answer);
     const int requestsBefore = server.requests();
 
-    QElapsedTimer clock;
-    clock.start();
+    DeadlineWatch watch(deadline);
     mod_MAIN::UpdateCheck(showNoUpdate);
-    // Generous: the point is that a stalled server cannot hold the check.
-    QVERIFY2(clock.elapsed() < 1000 + 4000, qPrintable(QString::number(clock.elapsed())));
+    watch.stop();
+    // Within a second of its deadline whatever the server does, tearing down included. The
+    // watch is as late as the check's own deadline on a loaded machine.
+    QVERIFY2(watch.overrunMs() < 1000, qPrintable(watch.report()));
+    QVERIFY2(watch.elapsedMs() < deadline + 5000, qPrintable(watch.report()));
 
     QCOMPARE(server.requests(), requestsBefore + 1);
     QVERIFY(hourglassWhileDownloading);
@@ -368,9 +388,61 @@ void tst_update::updateCheckWithoutAnyServer()
     const quint16 port = closed.serverPort();
     closed.close();
     mod_ITEMS::strVERSIONURL = QStringLiteral("http://127.0.0.1:%1/version.txt").arg(port);
+    mod_MAIN::setDownloadTimeoutForTests(20000);
     mod_MAIN::UpdateCheck(true);
     QVERIFY(boxes.isEmpty());
     QCOMPARE(leftovers(), QStringList {});
+}
+
+void tst_update::startUpChecksWhenDue_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("checks");
+    QTest::addColumn<QString>("after");
+    const QDate today(2026, 12, 12);
+    auto daysAgo = [&](int n) { return basic::DateText(today.addDays(-n)); };
+    QTest::newRow("no date stored: never, and none stored") << kMissing << false << kMissing;
+    QTest::newRow("6 days ago") << daysAgo(6) << false << daysAgo(6);
+    QTest::newRow("7 days ago") << daysAgo(7) << true << basic::DateText(today);
+    QTest::newRow("30 days ago") << daysAgo(30) << true << basic::DateText(today);
+}
+
+// The whole start-up, with the maker's site on the local server: the check runs (a request, the
+// offer of the newer version) exactly when it is due.
+void tst_update::startUpChecksWhenDue()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, checks);
+    QFETCH(QString, after);
+    basic::setClockForTests([] { return QDate(2026, 12, 12); });
+    mod_ITEMS::setSiteRootForTests(server.url(QString()));
+    mod_ITEMS::SetItems(); // the program's own settings key, as start-up sets it
+    reg::HKEY details = 0;
+    if (reg::RegOpenKeyEx(
+            reg::HKEY_CURRENT_USER, mod_MAIN::DetailsKey(), reg::KEY_ALL_ACCESS, &details)
+        == reg::ERROR_SUCCESS) {
+        reg::RegDeleteValue(details, QStringLiteral("WB-FOLDER"));
+        reg::RegCloseKey(details);
+    }
+    setStored(before);
+    server.set("/qor-soft/version-lingopup.txt", { 200, "7.1" });
+    mod_MAIN::setDownloadTimeoutForTests(20000);
+    const int requestsBefore = server.requests();
+
+    mod_MAIN::Main();
+    QPointer<mdi_MAIN> main = forms::loaded<mdi_MAIN>();
+    QVERIFY(main);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mod_ITEMS::setSiteRootForTests(QString());
+    mod_MAIN::cls_REG = &store;
+
+    QCOMPARE(server.requests(), requestsBefore + (checks ? 1 : 0));
+    QStringList titles;
+    for (const Box& b : boxes)
+        titles << b.title;
+    QCOMPARE(titles, checks ? QStringList { kNewTitle } : QStringList {});
+    QCOMPARE(stored(), after);
 }
 
 void tst_update::linkOpen_data()

@@ -1,14 +1,46 @@
 #pragma once
 // Writes small PCM WAVE files of a constant level, so that a test can tell sounds apart by their
-// samples.
+// samples, and float WAVE files of given samples.
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
 #include <cmath>
 
 namespace testwave {
+
+// The RIFF WAVE file around PCM data (bits 8, 16 or 24) or float data (bits 32).
+inline QByteArray wrap(const QByteArray& data, int rate, int channels, int bits)
+{
+    const int bytesPerSample = bits / 8;
+    auto le32 = [](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    auto le16 = [](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 2);
+    };
+    return "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(bits == 32 ? 3 : 1)
+        + le16(channels) + le32(rate) + le32(rate * channels * bytesPerSample)
+        + le16(channels * bytesPerSample) + le16(bits) + "data" + le32(data.size()) + data;
+}
+
+// A float WAVE of the given samples, interleaved.
+inline QByteArray floats(const QList<float>& samples, int rate, int channels)
+{
+    QByteArray data;
+    for (float s : samples) {
+        char b[4];
+        qToLittleEndian<float>(s, b);
+        data.append(b, 4);
+    }
+    return wrap(data, rate, channels, 32);
+}
 
 // A square wave of the given level (0..1) at 441 Hz; bits 8, 16, 24 or 32 (32 is float).
 inline QByteArray square(
@@ -42,21 +74,7 @@ inline QByteArray square(
             data.append(b, bytesPerSample);
         }
     }
-    auto le32 = [](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 4);
-    };
-    auto le16 = [](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 2);
-    };
-    QByteArray out = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16)
-        + le16(bits == 32 ? 3 : 1) + le16(channels) + le32(rate)
-        + le32(rate * channels * bytesPerSample) + le16(channels * bytesPerSample) + le16(bits)
-        + "data" + le32(data.size()) + data;
-    return out;
+    return wrap(data, rate, channels, bits);
 }
 
 inline bool write(const QString& path, const QByteArray& bytes)
