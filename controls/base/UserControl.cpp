@@ -1,5 +1,8 @@
 #include "controls/base/UserControl.h"
 
+#include "platform/forms/Input.h"
+
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -51,6 +54,17 @@ void UserControl::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (!e->spontaneous())
         UserControl_Show();
+}
+
+void UserControl::keyPressEvent(QKeyEvent* e)
+{
+    int keyCode = forms::KeyCode(*e);
+    if (keyCode != 0) {
+        UserControl_KeyDown(keyCode, forms::ShiftState(e->modifiers()));
+        if (keyCode == 0)
+            return; // consumed
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace cvocx

@@ -25,6 +25,13 @@ public:
     virtual void UserControl_Show() { }
     virtual void UserControl_Terminate() { }
     virtual void UserControl_AmbientChanged(com::DISPID id) { Q_UNUSED(id); }
+    // A key went down while the control has the focus (forms/Input.h: key code and Shift mask).
+    // A handler that sets KeyCode to 0 consumes the key; any other goes on to the container.
+    virtual void UserControl_KeyDown(int& KeyCode, int Shift)
+    {
+        Q_UNUSED(KeyCode);
+        Q_UNUSED(Shift);
+    }
 
     // A member of the default interface; the arguments are already converted to the types
     // the type library declares and their count checked.
@@ -46,6 +53,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     const ControlClass& cls;
