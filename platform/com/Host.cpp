@@ -103,7 +103,8 @@ HostedControl::HostedControl(QWidget* parent, const Guid& clsid, const QString& 
 }
 
 HostedControl* HostedControl::create(const QString& classText, QWidget* parent, const QRect& twips,
-    const std::optional<PropertyBag>& bag, const QString& name, int index, HRESULT* result)
+    const std::optional<PropertyBag>& bag, const QString& name, int index, HRESULT* result,
+    const std::function<void(HostedControl*)>& beforeStart)
 {
     HRESULT ignored = S_OK;
     HRESULT& hr = result ? *result : ignored;
@@ -123,6 +124,8 @@ HostedControl* HostedControl::create(const QString& classText, QWidget* parent, 
     host->disp = ctl.query<IDispatch>();
     ctl->SetClientSite(host->site);
     ctl->Advise(host->site);
+    if (beforeStart)
+        beforeStart(host);
     if (bag) {
         PropertyBag stored = *bag;
         hr = ctl->Load(stored.object().get());
@@ -403,15 +406,16 @@ HostedControl* ControlArray::load(
             *result = E_INVALIDARG;
         return nullptr;
     }
-    HostedControl* c
-        = HostedControl::create(classText, parentWidget, twips, bag, name, index, result);
+    HostedControl* c = HostedControl::create(
+        classText, parentWidget, twips, bag, name, index, result, [this](HostedControl* e) {
+            connect(e, &HostedControl::Event, this, &ControlArray::Event);
+            for (const Handler& h : handlers)
+                if (h.context)
+                    e->onEvent(h.event, h.context, h.handler);
+        });
     if (!c)
         return nullptr;
     elements.insert(index, c);
-    connect(c, &HostedControl::Event, this, &ControlArray::Event);
-    for (const Handler& h : handlers)
-        if (h.context)
-            c->onEvent(h.event, h.context, h.handler);
     return c;
 }
 

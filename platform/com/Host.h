@@ -47,10 +47,13 @@ class HostedControl : public QWidget {
 public:
     // Creates the control of a class (ProgID or "{CLSID}") in parent at a rectangle in twips.
     // With a bag the control loads its stored settings from it, without one it starts as newly
-    // placed. Null on failure, with the reason in *result.
+    // placed. Null on failure, with the reason in *result. beforeStart runs once the control
+    // exists and before it initialises, so that handlers bound there (onEvent) also see the
+    // events a control raises while it starts, as a window's handlers do.
     static HostedControl* create(const QString& classText, QWidget* parent, const QRect& twips,
         const std::optional<PropertyBag>& bag = std::nullopt, const QString& name = QString(),
-        int index = -1, HRESULT* result = nullptr);
+        int index = -1, HRESULT* result = nullptr,
+        const std::function<void(HostedControl*)>& beforeStart = {});
     ~HostedControl() override;
 
     Guid clsid() const { return classId; }
@@ -132,7 +135,7 @@ public:
     HostedControl* operator[](int index) const { return item(index); }
     QList<int> indexes() const;
     int count() const { return int(indexes().size()); }
-    // Applies to the present elements and to those loaded later.
+    // Applies to the present elements and to those loaded later (from before they start).
     void onEvent(const QString& event, QObject* context, EventHandler handler);
 
 signals:

@@ -49,6 +49,7 @@ private slots:
     void extenderVisibilityAndGeometry();
     void controlArrayClicksCarryTheirIndex();
     void clickHandlerMayCloseTheWindow();
+    void handlersBindBeforeTheControlStarts();
 
 private:
     HostedControl* make(const std::optional<PropertyBag>& bag);
@@ -394,6 +395,26 @@ void tst_pane::clickHandlerMayCloseTheWindow()
     // The control's own widgets go once the handler has returned.
     QVERIFY(face);
     QTRY_VERIFY(!face);
+}
+
+void tst_pane::handlersBindBeforeTheControlStarts()
+{
+    std::optional<Variant> captionBeforeLoad;
+    bool bound = false;
+    HostedControl* c = HostedControl::create(QStringLiteral("cv_ocxcontrols.Pane"), window.get(),
+        kPlace, PropertyBag { { "textcaption", "Yes" } }, "pneTEST", -1, nullptr,
+        [&](HostedControl* early) {
+            captionBeforeLoad = early->get(kTextCaption);
+            bound = early->onEvent(
+                QStringLiteral("Click"), this, [this](int, Arguments&) { ++clicks; });
+        });
+    QVERIFY(c);
+    QVERIFY(bound);
+    QCOMPARE(captionBeforeLoad->toText(), QString()); // the bag is read after the hook
+    QCOMPARE(c->get(kTextCaption)->toText(), QStringLiteral("Yes"));
+    mouse(c, QEvent::MouseButtonPress);
+    mouse(c, QEvent::MouseButtonRelease);
+    QCOMPARE(clicks, 1);
 }
 
 QTEST_MAIN(tst_pane)
