@@ -34,10 +34,10 @@ namespace {
 
     // A read-write property: its get and its put (by reference for an object) under one id.
     void addProperty(std::vector<MemberDesc>& members, const char* name, DISPID id, VarType type,
-        const char* help, std::uint16_t put = DISPATCH_PROPERTYPUT)
+        const char* help, std::uint16_t put = DISPATCH_PROPERTYPUT, const char* param = "value")
     {
         members.push_back({ name, id, DISPATCH_PROPERTYGET, type, {}, help });
-        members.push_back({ name, id, put, type, { { "value", type } }, help });
+        members.push_back({ name, id, put, type, { { param, type } }, help });
     }
 
     std::vector<MemberDesc> spinMembers()
@@ -111,6 +111,47 @@ namespace {
         };
     }
 
+    std::vector<MemberDesc> pagesMembers()
+    {
+        constexpr auto put = DISPATCH_PROPERTYPUT;
+        auto method = [](std::vector<MemberDesc>& m, const char* name, DISPID id) {
+            m.push_back({ name, id, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        };
+        // OLE colours travel as 32-bit integers.
+        std::vector<MemberDesc> m;
+        addProperty(m, "ActiveTab", 0x68030008, VarType::I4, "", put, "Index");
+        addProperty(m, "ActiveTabs", 0x68030007, VarType::BStr, "", put, "sSTRING");
+        m.push_back({ "AddTab", 0x60030009, DISPATCH_METHOD, VarType::Empty,
+            { { "sCaption", VarType::BStr } }, {} });
+        addProperty(m, "ColorForm", 0x68030004, VarType::I4, "", put, "PropVal");
+        method(m, "ImageDis", 0x6003000B);
+        method(m, "ImageHLight", 0x6003000C);
+        method(m, "ImageSel", 0x6003000D);
+        method(m, "ObjectMouseUp", 0x6003001E);
+        addProperty(m, "PageColor", 0x68030003, VarType::I4, "", put, "PropVal");
+        method(m, "Refresh", 0x60030021);
+        addProperty(m, "TabColor", 0x68030002, VarType::BStr, "", put, "PropVal");
+        addProperty(m, "TextColor", 0x68030000, VarType::I4, "", put, "PropVal");
+        return m;
+    }
+    // The mouse events hand their arguments by reference.
+    std::vector<MemberDesc> pagesEvents()
+    {
+        const std::vector<ParamDesc> mouse { { "Button", VarType::I2, true },
+            { "Shift", VarType::I2, true }, { "X", VarType::R4, true },
+            { "Y", VarType::R4, true } };
+        std::vector<ParamDesc> mouseDown = mouse;
+        mouseDown.push_back({ "ActiveTab", VarType::BStr, true });
+        return {
+            { "Click", 1, DISPATCH_METHOD, VarType::Empty, { { "TName", VarType::BStr } }, {} },
+            { "dlbClick", 2, DISPATCH_METHOD, VarType::Empty, {}, {} },
+            { "MouseDown", 3, DISPATCH_METHOD, VarType::Empty, mouseDown, {} },
+            { "MouseMove", 4, DISPATCH_METHOD, VarType::Empty, mouse, {} },
+            { "MouseUp", 5, DISPATCH_METHOD, VarType::Empty, mouse, {} },
+            { "Show", 6, DISPATCH_METHOD, VarType::Empty, {}, {} },
+        };
+    }
+
     TypeLibDesc makeLibrary()
     {
         TypeLibDesc lib;
@@ -159,14 +200,14 @@ namespace {
 
         lib.types.push_back(iface(cls("Spin"), spinMembers()));
         lib.types.push_back(coclass(cls("Spin")));
-        lib.types.push_back(iface(cls("Pages"), {}));
+        lib.types.push_back(iface(cls("Pages"), pagesMembers()));
         lib.types.push_back(coclass(cls("Pages")));
         lib.types.push_back(iface(cls("Colors"), {}));
         lib.types.push_back(coclass(cls("Colors")));
         lib.types.push_back(iface(cls("Pane"), paneMembers()));
         lib.types.push_back(coclass(cls("Pane")));
         lib.types.push_back(events(cls("Spin"), spinEvents()));
-        lib.types.push_back(events(cls("Pages"), {}));
+        lib.types.push_back(events(cls("Pages"), pagesEvents()));
         lib.types.push_back(events(cls("Colors"), {}));
         lib.types.push_back(events(cls("Pane"), paneEvents()));
 
