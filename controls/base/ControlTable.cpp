@@ -1,6 +1,7 @@
 #include "controls/base/ControlTable.h"
 
 #include "controls/base/Pane.h"
+#include "controls/pages/Pages.h"
 #include "controls/spin/Spin.h"
 
 namespace cvocx {
@@ -50,7 +51,7 @@ const std::vector<ControlRow>& controlTable()
                 .progId = "cv_ocxcontrols.Pages",
                 .toolboxBitmap = 30002,
                 .miscStatus = 0x38191 },
-            .create = nullptr,
+            .create = make<Pages>,
         },
         {
             .cls = { .name = "Spin",
