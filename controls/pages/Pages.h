@@ -2,8 +2,13 @@
 // Pages: the tab strip. A row of tabs above a page rectangle, built from one comma-separated
 // caption list (ActiveTabs); the host learns the picked tab through Click and sets the colours.
 // Each tab is three pieces (left edge, caption piece, right edge) that show the picture of the
-// tab's state (normal, hover, selected); the pieces and the page frame paint from the control's
-// state, so any change of colour, list or size shows at once.
+// tab's state (normal, hover, selected).
+//
+// The pieces and the page frame paint from the control's state in Qt's paint cycle: a tab shows
+// the current pictures of the state it was last given, with its caption where that state puts
+// it, and its height follows its state; so any change of colour, list or size shows at once.
+// The caption labels only measure (they are never shown), and the hover ends when the pointer
+// leaves the caption piece rather than through a mouse capture.
 #include "controls/base/UserControl.h"
 #include "controls/pages/TabLayout.h"
 #include "controls/pages/TabPieces.h"
