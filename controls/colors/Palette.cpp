@@ -142,6 +142,58 @@ namespace {
         { kHues11, kLumsFull, kGreysWhite, 4, 8, 10, 2, true }, // OP32X8X6
     } };
 
+    // Grey names that only a shade grid uses.
+    namespace grey {
+        constexpr Named PLATINUM { "PLATINUM", 200 };
+        constexpr Named NICKEL { "NICKEL", 160 };
+        constexpr Named MIDNIGHT { "MIDNIGHT", 40 };
+    } // namespace grey
+
+    // The shade tables: the saturation of each column, the luminance and word of each row for a
+    // coloured base, the luminance and name of each row for a grey base, and how much darker each
+    // column of greys is than the one before.
+    struct ShadeTables {
+        std::span<const std::int32_t> saturations;
+        std::span<const Named> lums;
+        std::span<const Named> greys;
+        std::int32_t greyStep;
+    };
+
+    constexpr std::array<std::int32_t, 4> kSats4 { 240, 180, 120, 60 };
+    constexpr std::array<std::int32_t, 6> kSats6 { 240, 200, 160, 120, 80, 40 };
+    constexpr std::array kShadeLums4 { lum::BARLEY, lum::LIGHT, lum::FULL, lum::DARK };
+    constexpr std::array kShadeGreys4 { grey::WHITE, grey::CHROME, grey::GRAY, grey::CHARCOAL };
+    constexpr std::array kShadeLums6 { lum::BARLEY, lum::LIGHT, lum::FULL, lum::DEEP, lum::DARK,
+        lum::EARTH };
+    constexpr std::array kShadeGreys6 { grey::WHITE, grey::PLATINUM, grey::NICKEL, grey::GRAY,
+        grey::EBONY, grey::MIDNIGHT };
+    constexpr std::array kShadeLums8 { lum::PASTEL, lum::BARLEY, lum::LIGHT, lum::FULL, lum::DUSKY,
+        lum::DEEP, lum::DARK, lum::EARTH };
+    constexpr std::array kShadeGreys8 { grey::WHITE, grey::SILVER, grey::CHROME, grey::TITANIUM,
+        grey::GRAY, grey::DARK_GRAY, grey::CHARCOAL, grey::EARTH };
+
+    constexpr ShadeTables kShades4x4 { kSats4, kShadeLums4, kShadeGreys4, 15 };
+    constexpr ShadeTables kShades6x6 { kSats6, kShadeLums6, kShadeGreys6, 6 };
+    constexpr ShadeTables kShades6x8 { kSats6, kShadeLums8, kShadeGreys8, 5 };
+
+    // The shade tables of a layout, or none for a layout without a shade grid.
+    const ShadeTables* ShadesOf(std::int32_t palette)
+    {
+        switch (palette) {
+        case OP8X4X4:
+            return &kShades4x4;
+        case OP12X6X6:
+            return &kShades6x6;
+        case OP8X8X6:
+        case OP16X8X6:
+        case OP24X8X6:
+        case OP32X8X6:
+            return &kShades6x8;
+        default:
+            return nullptr;
+        }
+    }
+
     constexpr bool FillsGrid(const Layout& layout)
     {
         return std::ssize(layout.hues) * std::ssize(layout.lums) + std::ssize(layout.greys)
@@ -193,6 +245,24 @@ namespace {
         return nullptr;
     }
 
+    // Places cells column by column (or row by row) from x0, y0 at the pitch of size and gap.
+    void ArrangeGrid(std::vector<COLORCELL>& cells, std::int32_t cellSize, std::int32_t cellGap,
+        bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0)
+    {
+        if (lines <= 0)
+            return; // no line to put a cell in: the cells keep their places
+        const std::int32_t pitch = cellSize + cellGap;
+        const std::int32_t count = static_cast<std::int32_t>(cells.size());
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::int32_t major = i / lines;
+            const std::int32_t minor = i % lines;
+            const std::int32_t column = bByColumn ? major : minor;
+            const std::int32_t row = bByColumn ? minor : major;
+            cells[static_cast<std::size_t>(i)].rctCELL
+                = QRect(x0 + column * pitch, y0 + row * pitch, cellSize, cellSize);
+        }
+    }
+
 } // namespace
 
 bool IsPaletteLayout(std::int32_t palette)
@@ -239,18 +309,55 @@ bool PaletteGrid::InitPalette()
 
 void PaletteGrid::ArrangeCells(bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0)
 {
-    if (lines <= 0)
-        return; // no line to put a cell in: the cells keep their places
-    const std::int32_t pitch = lCELLSIZE + lCELLGAP;
-    const std::int32_t count = static_cast<std::int32_t>(udtCELLS.size());
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t major = i / lines;
-        const std::int32_t minor = i % lines;
-        const std::int32_t column = bByColumn ? major : minor;
-        const std::int32_t row = bByColumn ? minor : major;
-        udtCELLS[static_cast<std::size_t>(i)].rctCELL
-            = QRect(x0 + column * pitch, y0 + row * pitch, lCELLSIZE, lCELLSIZE);
+    ArrangeGrid(udtCELLS, lCELLSIZE, lCELLGAP, bByColumn, lines, x0, y0);
+}
+
+void PaletteGrid::InitShades()
+{
+    // The plain layouts have no shade tables: building nothing keeps their empty shade grid.
+    const ShadeTables* tables = ShadesOf(lPALETTE);
+    if (!udtBASE.bVALID || !tables)
+        return;
+
+    lSHADECOLS = static_cast<std::int32_t>(tables->saturations.size());
+    lSHADEROWS = static_cast<std::int32_t>(tables->lums.size());
+    lLASTSHADE = lSHADECOLS * lSHADEROWS - 1;
+    udtSHADES.assign(static_cast<std::size_t>(lLASTSHADE + 1), COLORCELL {});
+
+    const std::int32_t h = udtBASE.udtHLS.lHUE;
+    const std::int32_t x0 = (lCELLSIZE + lCELLGAP) * lCOLS + 6 + 2 + lCELLGAP;
+    std::int32_t k = 0;
+    for (std::int32_t i = 0; i < lSHADECOLS; ++i) {
+        for (std::int32_t j = 0; j < lSHADEROWS; ++j) {
+            COLORCELL& cell = udtSHADES[static_cast<std::size_t>(k)];
+            HLSVALUE hls { h, 0, 0 };
+            if (udtBASE.bCHROMATIC) {
+                const Named& row = tables->lums[static_cast<std::size_t>(j)];
+                hls.lSAT = tables->saturations[static_cast<std::size_t>(i)];
+                hls.lLUM = row.value;
+                cell.sNAME = QLatin1StringView(row.name) + udtBASE.sNAME;
+            } else if (k != lLASTSHADE) {
+                const Named& row = tables->greys[static_cast<std::size_t>(j)];
+                hls.lLUM = row.value - i * tables->greyStep;
+                cell.sNAME = QString::fromLatin1(row.name);
+            } else {
+                cell.sNAME = QStringLiteral("BLACK");
+            }
+            cell.bUSED = false;
+            cell.bVALID = true;
+            cell.udtHLS = hls;
+            cell.lRGB = HLStoRGB(hls);
+            cell.bCHROMATIC = udtBASE.bCHROMATIC;
+            ++k;
+        }
     }
+    ArrangeShades(true, lSHADEROWS, x0, 6);
+}
+
+void PaletteGrid::ArrangeShades(
+    bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0)
+{
+    ArrangeGrid(udtSHADES, lCELLSIZE, lCELLGAP, bByColumn, lines, x0, y0);
 }
 
 COLORCELL PaletteGrid::MatchColor(std::int32_t color) const

@@ -1,6 +1,7 @@
 #pragma once
 // The swatches of the colour button's drop-down panel: the twelve palette layouts, the palette
-// grid built from one of them, and the lookups that find a cell by colour, by hue or by a point.
+// grid built from one of them, the shade grid of a base colour beside it in the shaded layouts,
+// and the lookups that find a cell by colour, by hue or by a point.
 #include "controls/colors/ColorModel.h"
 
 #include <QRect>
@@ -44,6 +45,9 @@ struct PaletteGrid {
 
     std::vector<COLORCELL> udtSHADES { COLORCELL {} }; // indices 0 to lLASTSHADE
     std::int32_t lLASTSHADE = 0;
+    std::int32_t lSHADECOLS = 0; // one column per saturation step
+    std::int32_t lSHADEROWS = 0; // one row per luminance step
+    COLORCELL udtBASE; // the cell whose shades the shade grid shows
 
     // Builds the palette grid of layout lPALETTE: one named cell per hue and luminance, column
     // by column, then the greys; empties the shade grid; places the cells from (6, 6). A value
@@ -53,6 +57,16 @@ struct PaletteGrid {
     // Gives every palette cell its rectangle: with bByColumn, cell i sits in column i / lines and
     // row i % lines (else the other way round), at x0 and y0 plus the pitch per column and row.
     void ArrangeCells(bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0);
+
+    // Builds the shade grid of udtBASE for a shaded layout (6 to 11): columns of falling
+    // saturation, rows of luminance, named by the row's word and the base's name; for a grey base,
+    // named greys that darken by the layout's step from column to column, ending in BLACK. Placed
+    // column by column from 2 + 2 gaps right of the palette grid, at y 6. Does nothing when the
+    // base is no cell or the layout has no shade grid.
+    void InitShades();
+
+    // As ArrangeCells, over the shade cells.
+    void ArrangeShades(bool bByColumn, std::int32_t lines, std::int32_t x0, std::int32_t y0);
 
     // The cell nearest to a colour: the sum of the differences of hue (not wrapped round),
     // luminance and saturation; the first cell wins a tie. Palette cells first; shade cells, when
