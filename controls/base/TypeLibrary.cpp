@@ -152,6 +152,84 @@ namespace {
         };
     }
 
+    // A read-only property: its get alone.
+    void addGet(std::vector<MemberDesc>& members, const char* name, DISPID id, VarType type,
+        const char* help = "")
+    {
+        members.push_back({ name, id, DISPATCH_PROPERTYGET, type, {}, help });
+    }
+
+    // ButtonType and Palette hold the values of the enumerations ButtonTypesdd and
+    // enORBENPalette; the colours are OLE colours.
+    std::vector<MemberDesc> colorsMembers()
+    {
+        std::vector<MemberDesc> m;
+        addGet(m, "ActiveColor", 0x68030013, VarType::I4, "Return/set the Active Color");
+        addGet(m, "ActiveText", 0x68030012, VarType::BStr, "Return/set the active text.");
+        addProperty(m, "BackColor", 0x68030011, VarType::I4, "Return/set the back color.");
+        addProperty(
+            m, "BackcolorCustom", 0x68030010, VarType::Bool, "Return/set the Custom back color.");
+        addProperty(m, "bMOUSEPOSLOC", 0x6803000F, VarType::Bool, "");
+        addProperty(m, "bPOSITIONDEFAULT", 0x6803000E, VarType::Bool, "");
+        addProperty(m, "ButtonType", 0x6803000D, VarType::I4, "Change view of button.");
+        addProperty(m, "Caption", DISPID(0xFFFFFDFA), VarType::BStr, "Set text for button");
+        addProperty(m, "Color", 0x6803000C, VarType::I4, "Return/set the set color");
+        addProperty(
+            m, "Enabled", 0x6803000B, VarType::Bool, "Set the enabled status of the object.");
+        addProperty(m, "FocusRect", 0x6803000A, VarType::Bool, "View or hide the focus box.");
+        addProperty(m, "Font", DISPID(0xFFFFFE00), VarType::Font, "Return/set the font.",
+            DISPATCH_PROPERTYPUTREF);
+        addProperty(m, "ForeColor", DISPID(0xFFFFFDFF), VarType::I4, "Return/set the fore color.");
+        m.push_back({ "HidePopUp", 0x60030022, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        addGet(m, "hWnd", 0x68030009, VarType::I4);
+        addProperty(m, "MaskHLightColor", 0x68030008, VarType::I4, "Return/set the mask color.");
+        addProperty(m, "MousePosn", 0x68030007, VarType::Bool, "");
+        // The new layout is passed by reference.
+        const char* palette = "Return/set the dimensions of the color palette to show.";
+        addGet(m, "Palette", 0x68030006, VarType::I4, palette);
+        m.push_back({ "Palette", 0x68030006, DISPATCH_PROPERTYPUT, VarType::I4,
+            { { "value", VarType::I4, true } }, palette });
+        addProperty(m, "Picture", 0x68030005, VarType::Picture, "Insert a picture.",
+            DISPATCH_PROPERTYPUTREF);
+        addProperty(m, "PictureDisabled", 0x68030004, VarType::Picture,
+            "Insert a disabled picture.", DISPATCH_PROPERTYPUTREF);
+        addProperty(m, "PictureVisible", 0x68030003, VarType::Bool, "Show or hide the picture.");
+        addProperty(
+            m, "PopupEnabled", 0x68030002, VarType::Bool, "Show or hide the pop-up window.");
+        m.push_back({ "SetTheme", 0x6003003E, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        addProperty(m, "ShowButtonColor", 0x68030001, VarType::Bool,
+            "Show or hide the color on the button.");
+        m.push_back({ "ShowPopUp", 0x6003003F, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        addGet(m, "Text", 0x68030000, VarType::BStr);
+        m.push_back({ "UserControl_Click", 0x60030043, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        m.push_back(
+            { "UserControl_ExitFocus", 0x60030045, DISPATCH_METHOD, VarType::Empty, {}, {} });
+        m.push_back({ "UserControlMouseOut", 0x60030053, DISPATCH_METHOD, VarType::Empty,
+            { { "Button", VarType::I2, true }, { "Shift", VarType::I2, true },
+                { "X", VarType::R4, true }, { "Y", VarType::R4, true } },
+            {} });
+        return m;
+    }
+
+    // Every argument goes by reference, so a handler may change it.
+    std::vector<MemberDesc> colorsEvents()
+    {
+        const std::vector<ParamDesc> colour { { "sCOLORCHANGED", VarType::I4, true } };
+        const std::vector<ParamDesc> key { { "KeyCode", VarType::I2, true },
+            { "Shift", VarType::I2, true } };
+        const std::vector<ParamDesc> mouse { { "Button", VarType::I2, true },
+            { "Shift", VarType::I2, true }, { "X", VarType::R4, true },
+            { "Y", VarType::R4, true } };
+        auto event = [](const char* name, DISPID id, std::vector<ParamDesc> params = {}) {
+            return MemberDesc { name, id, DISPATCH_METHOD, VarType::Empty, std::move(params), {} };
+        };
+        return { event("Change", 1, colour), event("ChangeCustom", 2, colour), event("Click", 3),
+            event("DblClick", 4), event("FocusHidden", 5), event("FocusLost", 6),
+            event("KeyDown", 7, key), event("KeyPress", 8, { { "KeyAscii", VarType::I2, true } }),
+            event("KeyUp", 9, key), event("MouseDown", 10, mouse), event("MouseMove", 11, mouse),
+            event("MouseOut", 12, mouse), event("MouseUp", 13, mouse), event("PopUp", 14) };
+    }
+
     TypeLibDesc makeLibrary()
     {
         TypeLibDesc lib;
@@ -202,13 +280,13 @@ namespace {
         lib.types.push_back(coclass(cls("Spin")));
         lib.types.push_back(iface(cls("Pages"), pagesMembers()));
         lib.types.push_back(coclass(cls("Pages")));
-        lib.types.push_back(iface(cls("Colors"), {}));
+        lib.types.push_back(iface(cls("Colors"), colorsMembers()));
         lib.types.push_back(coclass(cls("Colors")));
         lib.types.push_back(iface(cls("Pane"), paneMembers()));
         lib.types.push_back(coclass(cls("Pane")));
         lib.types.push_back(events(cls("Spin"), spinEvents()));
         lib.types.push_back(events(cls("Pages"), pagesEvents()));
-        lib.types.push_back(events(cls("Colors"), {}));
+        lib.types.push_back(events(cls("Colors"), colorsEvents()));
         lib.types.push_back(events(cls("Pane"), paneEvents()));
 
         TypeDesc buttonTypes;
