@@ -1,6 +1,7 @@
 #include "controls/base/ControlTable.h"
 
 #include "controls/base/Pane.h"
+#include "controls/colors/Colors.h"
 #include "controls/pages/Pages.h"
 #include "controls/spin/Spin.h"
 
@@ -41,7 +42,7 @@ const std::vector<ControlRow>& controlTable()
                 .progId = "cv_ocxcontrols.Colors",
                 .toolboxBitmap = 30001,
                 .miscStatus = 0x31191 },
-            .create = nullptr,
+            .create = make<Colors>,
         },
         {
             .cls = { .name = "Pages",

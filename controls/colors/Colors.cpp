@@ -1,0 +1,574 @@
+// Colors: its interface, its state, its property bag and the reports of a new active or selected
+// colour. The panel is in ColorsPanel.cpp, the face in ColorsFace.cpp.
+#include "controls/colors/Colors.h"
+
+#include "controls/base/clsm_TIMER.h"
+#include "controls/base/mod_LIBRARY.h"
+#include "platform/forms/Units.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace cvocx {
+
+using namespace com;
+using colors::COLORCELL;
+using mod_LIBRARY::BlendColor;
+using mod_LIBRARY::TranslateColor;
+
+namespace {
+    constexpr forms::OLE_COLOR kButtonFace = 0x8000000F;
+    constexpr forms::OLE_COLOR kButtonText = 0x80000012;
+    constexpr forms::OLE_COLOR kWindowBackground = 0x80000005;
+    constexpr std::int32_t kStartSelection = 2; // a near-black: red 2, green 0, blue 0
+
+    std::int32_t I4(forms::OLE_COLOR c) { return std::int32_t(c); }
+}
+
+QString AccessKeysOf(const QString& caption)
+{
+    if (caption.size() < 2)
+        return {};
+    const qsizetype p = caption.indexOf(u'&');
+    if (p < 0 || p == caption.size() - 1)
+        return {};
+    if (caption[p + 1] != u'&')
+        return caption.mid(p + 1, 1).toLower();
+    // "&&" stands for a plain "&"; the key is after the next single "&".
+    const qsizetype q = caption.indexOf(u'&', p + 2);
+    if (q < 0 || q == caption.size() - 1 || caption[q + 1] == u'&')
+        return {};
+    return caption.mid(q + 1, 1).toLower();
+}
+
+std::int32_t WindowHandle32(quintptr id) { return std::int32_t(std::uint32_t(id & 0xFFFFFFFFu)); }
+
+Colors::Colors(const ControlClass& cls)
+    : UserControl(cls)
+{
+    setFont(forms::makeFont(QStringLiteral("Tahoma"), 8.25));
+    buildFace();
+    buildPanel();
+    connect(qApp, &QApplication::focusChanged, this, &Colors::focusChanged);
+}
+
+Colors::~Colors()
+{
+    // What the widget's own teardown sets off (focus moves, the popup hiding) must not reach
+    // the handlers of a control that is gone.
+    disconnect(qApp, nullptr, this, nullptr);
+    cmdMAINBTN->removeEventFilter(this);
+    destroyPanel();
+}
+
+void Colors::UserControl_Initialize()
+{
+    bPOSDEFAULT = true;
+    picIMAGEBOX->hide();
+    fraIMAGEBOXDIS->hide();
+    bBUTTONDOWN = false;
+    lBUTTON = 1;
+    SetTheme();
+    // The panel is already a top-level popup in pixels (buildPanel).
+    cls_TIMER = new clsm_TIMER(this);
+    connect(cls_TIMER, &clsm_TIMER::OnTimer, this, &Colors::cls_TIMER_OnTimer);
+    cls_TIMER->setInterval(450);
+    cls_TIMER->setEnabled(false);
+    lBUTTON = 1;
+    SetTheme();
+    bBUTTONDOWN = false;
+    UserControl_Resize();
+    bBUTTONDOWN = true;
+    const auto face = forms::OLE_COLOR(TranslateColor(kButtonFace));
+    setControlBackColor(face);
+    letBackColor(face);
+    fraIMAGEBOXDIS->setBackColor(face);
+}
+
+void Colors::UserControl_InitProperties()
+{
+    setExtent(1125, 345);
+    bPOSDEFAULT = true;
+    picIMAGEBOX->hide();
+    fraIMAGEBOXDIS->hide();
+    bFOCUSRECT = true;
+    fntFONT = makeFontObject(font());
+    lBUTTONTYPE = 1;
+    lBACKCOLOR = forms::GetSysColor(15);
+    lFORECOLOR = forms::GetSysColor(18);
+    if (const ComPtr<IFontObject> ambient = Ambient(DISPID_AMBIENT_FONT).toFont())
+        setFont(ambient->font());
+    grid.lPALETTE = colors::OP24X8;
+    grid.InitPalette();
+    ResizePanel();
+    udtSELECTED = grid.MatchColor(kStartSelection);
+    udtACTIVE.bVALID = false;
+    udtHOVER.bVALID = false;
+    bENABLED = true;
+    bFOCUSRECT = true;
+    fntFONT = makeFontObject(font());
+    lBUTTONTYPE = 1;
+    lBACKCOLOR = forms::GetSysColor(15);
+    lFORECOLOR = forms::GetSysColor(18);
+    bBUTTONDOWN = true;
+    letPopupEnabled(true);
+    letShowButtonColor(true);
+    sCAPTION = QStringLiteral("   Button");
+    bENABLED = true;
+    letBackColor(kButtonFace);
+}
+
+void Colors::UserControl_ReadProperties(IPropertyBag* bag)
+{
+    auto read = [bag](const char* key, const Variant& def, VarType type) {
+        return ReadProperty(bag, QString::fromLatin1(key), def, type);
+    };
+    if (const auto v = read("FONT", Variant(), VarType::Font))
+        letFont(v->toFont());
+    if (const auto v = read("FONT", Variant(makeFontObject(font())), VarType::Font)) {
+        fntFONT = v->toFont();
+        setFont(fntFONT->font());
+    }
+    // A stored value that names no layout keeps the one the control has.
+    if (const auto v = read("Palette", std::int32_t(colors::OP24X8), VarType::I4);
+        v && colors::IsPaletteLayout(*v->toInt32()))
+        grid.lPALETTE = *v->toInt32();
+    if (const auto v = read("POPUPENABLED", true, VarType::Bool))
+        bPOPUPENABLED = *v->toBool();
+    std::int32_t selected = 0;
+    if (const auto v = read("SELECTEDCOLOR", kStartSelection, VarType::I4))
+        selected = *v->toInt32();
+    grid.InitPalette();
+    if (grid.bSHADES) {
+        grid.udtBASE = grid.MatchHue(selected);
+        grid.InitShades();
+    }
+    ResizePanel();
+    if (const auto v = read("BackcolorCUST", false, VarType::Bool))
+        bBACKCOLORCUSTOM = *v->toBool();
+    udtSELECTED = grid.MatchColor(selected);
+    udtACTIVE.bVALID = false;
+    udtHOVER.bVALID = false;
+    if (const auto v = read("ShowButtonCLR", true, VarType::Bool))
+        bSHOWBUTTONCOLOR = *v->toBool();
+    if (const auto v = read("PICTURE", Variant(), VarType::Picture))
+        letPicture(v->toPicture());
+    if (const auto v = read("PICTUREDISABLED", Variant(), VarType::Picture))
+        letPictureDisabled(v->toPicture());
+    if (const auto v = read("MASKHLIGHTCOLOR", I4(kButtonFace), VarType::I4))
+        lMASKHLIGHT = forms::OLE_COLOR(*v->toInt32());
+    if (const auto v = read("BUTTONTYPE", std::int32_t(1), VarType::I4))
+        lBUTTONTYPE = *v->toInt32();
+    if (const auto v = read("TEXT", "Button", VarType::BStr))
+        sCAPTION = *v->toText();
+    if (const auto v = read("TOOLTIP", "", VarType::BStr))
+        sTOOLTIP = *v->toText();
+    if (const auto v = read("ENABLED", true, VarType::Bool))
+        bENABLED = *v->toBool();
+    fraIMAGEBOXDIS->setVisible(!bENABLED);
+    // Without a stored colour the container's own back colour.
+    if (const auto v = read("Backcolor", Ambient(DISPID_AMBIENT_BACKCOLOR), VarType::I4))
+        setControlBackColor(forms::OLE_COLOR(*v->toInt32()));
+    if (const auto v = read("FOCUSRECT", true, VarType::Bool))
+        bFOCUSRECT = *v->toBool();
+    if (const auto v = read("SHOWPICTURE", false, VarType::Bool))
+        letPictureVisible(*v->toBool());
+    if (const auto v = read("Backcolor", I4(forms::GetSysColor(15)), VarType::I4))
+        lBACKCOLOR = forms::OLE_COLOR(*v->toInt32());
+    if (const auto v = read("FORECOLOR", I4(forms::GetSysColor(18)), VarType::I4))
+        lFORECOLOR = forms::OLE_COLOR(*v->toInt32());
+    if (const auto v = read("FILLCOLOR", I4(forms::GetSysColor(15)), VarType::I4))
+        lCOLOR = *v->toInt32();
+    setBack(cmdMAINBTN, ucBackColor);
+    setSwatchFill(forms::OLE_COLOR(lCOLOR));
+    udtSELECTED.lRGB = lCOLOR;
+    letColor(lCOLOR);
+    if (const auto v = read("FORECOLOR", I4(kButtonText), VarType::I4))
+        setControlForeColor(forms::OLE_COLOR(*v->toInt32()));
+
+    SetTheme();
+    AccessKeysUpdate();
+    ReleaseCapture();
+    bMOUSEPOS = false;
+    picfraCOLOR->setBackColor(BlendColor(kButtonFace, kWindowBackground, 140));
+}
+
+void Colors::UserControl_WriteProperties(IPropertyBag* bag)
+{
+    auto write = [bag](const char* key, const Variant& value,
+                     const std::optional<Variant>& def = std::nullopt) {
+        WriteProperty(bag, QString::fromLatin1(key), value, def);
+    };
+    const Variant font = fntFONT ? Variant(fntFONT) : Variant();
+    const Variant picture = picPICTURE ? Variant(picPICTURE) : Variant();
+    const Variant pictureDisabled = picPICTUREDISABLED ? Variant(picPICTUREDISABLED) : Variant();
+    // Entries that name a default are left out when they hold it; four keys are written twice,
+    // and the later entry is the one the bag keeps.
+    write("FONT", font, Variant());
+    write("SELECTEDCOLOR", udtSELECTED.lRGB, kStartSelection);
+    write("Backcolor", I4(ucBackColor), I4(kWindowBackground));
+    write("FORECOLOR", I4(ucForeColor), I4(kButtonText));
+    write("ENABLED", !testAttribute(Qt::WA_ForceDisabled), true);
+    write("Palette", grid.lPALETTE, std::int32_t(colors::OP24X8));
+    write("POPUPENABLED", bPOPUPENABLED, true);
+    write("MASKHLIGHTCOLOR", I4(lMASKHLIGHT), I4(kButtonFace));
+    write("PICTURE", picture, Variant());
+    write("PICTUREDISABLED", pictureDisabled, Variant());
+    write("BUTTONTYPE", lBUTTONTYPE);
+    write("TOOLTIP", sTOOLTIP);
+    write("TEXT", sCAPTION);
+    write("ENABLED", bENABLED);
+    write("FONT", font);
+    write("FOCUSRECT", bFOCUSRECT);
+    write("SHOWPICTURE", bPICTUREVISIBLE);
+    write("Backcolor", I4(lBACKCOLOR));
+    write("FORECOLOR", I4(lFORECOLOR));
+    write("FILLCOLOR", lCOLOR);
+    write("BackcolorCUST", bBACKCOLORCUSTOM);
+    write("ShowButtonCLR", bSHOWBUTTONCOLOR);
+}
+
+void Colors::UserControl_Terminate()
+{
+    HidePopUp();
+    ReleaseCapture();
+    delete cls_TIMER;
+    cls_TIMER = nullptr;
+}
+
+void Colors::AccessKeysUpdate()
+{
+    accessKeys = AccessKeysOf(sCAPTION);
+    qDeleteAll(accessKeyShortcuts);
+    accessKeyShortcuts.clear();
+    for (const QChar key : accessKeys) {
+        auto* shortcut = new QShortcut(
+            QKeySequence(QStringLiteral("Alt+") + key.toUpper()), this, nullptr, nullptr);
+        connect(shortcut, &QShortcut::activated, this, &Colors::UserControl_AccessKeyPress);
+        accessKeyShortcuts.push_back(shortcut);
+    }
+}
+
+void Colors::ChangeActive(const COLORCELL& cell)
+{
+    if (cell.lRGB == udtACTIVE.lRGB)
+        return;
+    udtACTIVE = cell;
+    PropertyChanged(QStringLiteral("ACTIVECOLOR"));
+    PropertyChanged(QStringLiteral("ACTIVETEXT"));
+    raiseColor(EVENT_CHANGE, udtACTIVE.lRGB);
+}
+
+void Colors::ChangeSelected(const COLORCELL& cell)
+{
+    const bool changed = cell.lRGB != udtSELECTED.lRGB;
+    if (changed)
+        udtSELECTED = cell;
+    const bool differs = udtSELECTED.lRGB != udtACTIVE.lRGB;
+    if (!changed && !differs)
+        return;
+    if (changed) {
+        PropertyChanged(QStringLiteral("SELECTEDCOLOR"));
+        PropertyChanged(QStringLiteral("TEXT"));
+        if (swatchFill != forms::OLE_COLOR(udtSELECTED.lRGB)) {
+            setSwatchFill(forms::OLE_COLOR(udtSELECTED.lRGB));
+            lCOLOR = udtSELECTED.lRGB;
+        }
+        raise(EVENT_CLICK);
+    }
+    raiseColor(EVENT_CHANGE, cell.lRGB);
+}
+
+HRESULT Colors::letPalette(std::int32_t value)
+{
+    // A value that names no layout would leave a panel without cells.
+    if (!colors::IsPaletteLayout(value))
+        return E_INVALIDARG;
+    grid.lPALETTE = value;
+    grid.InitPalette();
+    if (grid.bSHADES) {
+        grid.udtBASE = grid.MatchHue(udtSELECTED.lRGB);
+        grid.InitShades();
+    }
+    ResizePanel();
+    udtSELECTED = grid.MatchColor(udtSELECTED.lRGB);
+    udtACTIVE.bVALID = false;
+    udtHOVER.bVALID = false;
+    PropertyChanged(QStringLiteral("Palette"));
+    return S_OK;
+}
+
+void Colors::letBackColor(forms::OLE_COLOR value)
+{
+    lBACKCOLOR = bBACKCOLORCUSTOM ? forms::OLE_COLOR(TranslateColor(kButtonFace)) : value;
+    setControlBackColor(lBACKCOLOR);
+    fraIMAGEBOXDIS->setBackColor(lBACKCOLOR);
+    setBack(cmdMAINBTN, lBACKCOLOR);
+    SetTheme();
+    PropertyChanged(QStringLiteral("Backcolor"));
+    UserControl_Resize();
+}
+
+void Colors::letColor(std::int32_t value)
+{
+    lCOLOR = value;
+    udtSELECTED.lRGB = value; // the selected cell keeps its name
+    setSwatchFill(forms::OLE_COLOR(value));
+    SetTheme();
+    PropertyChanged(QStringLiteral("FILLCOLOR"));
+    UserControl_Resize();
+}
+
+void Colors::letEnabled(bool value)
+{
+    bENABLED = value;
+    fraIMAGEBOXDIS->setVisible(!value);
+    ColorSwatchShow();
+    PicBoxesUpdate();
+    PropertyChanged(QStringLiteral("ENABLED"));
+}
+
+void Colors::letFont(ComPtr<IFontObject> value)
+{
+    fntFONT = std::move(value);
+    PropertyChanged(QStringLiteral("FONT"));
+    UserControl_Resize();
+}
+
+void Colors::letPopupEnabled(bool value)
+{
+    bPOPUPENABLED = value;
+    PropertyChanged(QStringLiteral("POPUPENABLED"));
+}
+
+void Colors::letShowButtonColor(bool value)
+{
+    bSHOWBUTTONCOLOR = value;
+    ColorSwatchShow();
+    PropertyChanged(QStringLiteral("ShowButtonCLR"));
+    UserControl_Resize();
+}
+
+void Colors::setBack(QWidget* w, forms::OLE_COLOR c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, forms::toQColor(c));
+    p.setColor(QPalette::Button, forms::toQColor(c));
+    w->setPalette(p);
+}
+
+void Colors::setControlBackColor(forms::OLE_COLOR c)
+{
+    ucBackColor = c;
+    setBack(this, c);
+}
+
+void Colors::setControlForeColor(forms::OLE_COLOR c)
+{
+    ucForeColor = c;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, forms::toQColor(c));
+    setPalette(p);
+}
+
+void Colors::setSwatchFill(forms::OLE_COLOR c)
+{
+    swatchFill = c;
+    shpCOLOR->setFill(c);
+}
+
+void Colors::setExtent(int widthTwips, int heightTwips)
+{
+    resize(forms::px(widthTwips), forms::px(heightTwips));
+    // The container keeps the extent: ask it through its extender.
+    const ComPtr<IDispatch> extender = Extender();
+    if (!extender)
+        return;
+    for (const auto& [name, value] :
+        { std::pair { "Width", widthTwips }, std::pair { "Height", heightTwips } }) {
+        DISPID id = DISPID_UNKNOWN;
+        if (FAILED(extender->GetIDOfName(QString::fromLatin1(name), &id)))
+            continue;
+        Arguments args { Variant(std::int32_t(value)) };
+        extender->Invoke(id, DISPATCH_PROPERTYPUT, args, nullptr);
+    }
+}
+
+void Colors::raiseColor(Event e, std::int32_t color)
+{
+    Variant c(color);
+    RaiseEvent(e, { Variant::byRef(&c) });
+}
+
+void Colors::raiseMouse(Event e, std::int16_t button, std::int16_t shift, float x, float y)
+{
+    Variant b(button), s(shift), vx(x), vy(y);
+    RaiseEvent(
+        e, { Variant::byRef(&b), Variant::byRef(&s), Variant::byRef(&vx), Variant::byRef(&vy) });
+}
+
+HRESULT Colors::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
+{
+    const bool get = kind == DISPATCH_PROPERTYGET;
+    static const Variant none;
+    const Variant& arg = args.empty() ? none : args[0].deref();
+    auto answer = [result](const Variant& v) {
+        *result = v;
+        return S_OK;
+    };
+    switch (id) {
+    case DISPID_ACTIVECOLOR:
+        return answer(udtACTIVE.lRGB);
+    case DISPID_ACTIVETEXT:
+        return answer(udtACTIVE.sNAME);
+    case DISPID_BACKCOLOR:
+        if (get)
+            return answer(I4(lBACKCOLOR));
+        letBackColor(forms::OLE_COLOR(*arg.toInt32()));
+        return S_OK;
+    case DISPID_BACKCOLORCUSTOM:
+        if (get)
+            return answer(bBACKCOLORCUSTOM);
+        bBACKCOLORCUSTOM = *arg.toBool();
+        PropertyChanged(QStringLiteral("BackcolorCUST"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_MOUSEPOSLOC:
+    case DISPID_MOUSEPOSN:
+        if (get)
+            return answer(bMOUSEPOS);
+        bMOUSEPOS = *arg.toBool();
+        return S_OK;
+    case DISPID_POSITIONDEFAULT:
+        if (get)
+            return answer(bPOSDEFAULT);
+        bPOSDEFAULT = *arg.toBool();
+        return S_OK;
+    case DISPID_BUTTONTYPE:
+        if (get)
+            return answer(lBUTTONTYPE);
+        lBUTTONTYPE = *arg.toInt32();
+        UserControl_Resize();
+        PropertyChanged(QStringLiteral("BUTTONTYPE"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_CAPTION:
+        if (get)
+            return answer(sCAPTION);
+        sCAPTION = *arg.toText();
+        AccessKeysUpdate();
+        PropertyChanged(QStringLiteral("TEXT"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_COLOR:
+        if (get)
+            return answer(lCOLOR);
+        letColor(*arg.toInt32());
+        return S_OK;
+    case DISPID_ENABLED:
+        if (get)
+            return answer(bENABLED);
+        letEnabled(*arg.toBool());
+        return S_OK;
+    case DISPID_FOCUSRECT:
+        if (get)
+            return answer(bFOCUSRECT);
+        bFOCUSRECT = *arg.toBool();
+        PropertyChanged(QStringLiteral("FOCUSRECT"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_FONT:
+        if (get)
+            return answer(fntFONT ? Variant(fntFONT) : Variant());
+        letFont(arg.toFont());
+        return S_OK;
+    case DISPID_FORECOLOR:
+        if (get)
+            return answer(I4(lFORECOLOR));
+        lFORECOLOR = forms::OLE_COLOR(*arg.toInt32());
+        SetTheme();
+        PropertyChanged(QStringLiteral("FORECOLOR"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_HIDEPOPUP:
+        HidePopUp();
+        return S_OK;
+    case DISPID_HWND:
+        return answer(WindowHandle32(internalWinId()));
+    case DISPID_MASKHLIGHTCOLOR:
+        if (get)
+            return answer(I4(lMASKHLIGHT));
+        lMASKHLIGHT = forms::OLE_COLOR(*arg.toInt32());
+        PropertyChanged(QStringLiteral("MASKHLIGHTCOLOR"));
+        UserControl_Resize();
+        return S_OK;
+    case DISPID_PALETTE:
+        if (get)
+            return answer(grid.lPALETTE);
+        // By reference: the caller's variable may hold anything.
+        if (const auto v = arg.toInt32())
+            return letPalette(*v);
+        return DISP_E_TYPEMISMATCH;
+    case DISPID_PICTURE:
+        if (get)
+            return answer(picPICTURE ? Variant(picPICTURE) : Variant());
+        letPicture(arg.toPicture());
+        return S_OK;
+    case DISPID_PICTUREDISABLED:
+        if (get)
+            return answer(picPICTUREDISABLED ? Variant(picPICTUREDISABLED) : Variant());
+        letPictureDisabled(arg.toPicture());
+        return S_OK;
+    case DISPID_PICTUREVISIBLE:
+        if (get)
+            return answer(bPICTUREVISIBLE);
+        letPictureVisible(*arg.toBool());
+        return S_OK;
+    case DISPID_POPUPENABLED:
+        if (get)
+            return answer(bPOPUPENABLED);
+        letPopupEnabled(*arg.toBool());
+        return S_OK;
+    case DISPID_SETTHEME:
+        SetTheme();
+        return S_OK;
+    case DISPID_SHOWBUTTONCOLOR:
+        if (get)
+            return answer(bSHOWBUTTONCOLOR);
+        letShowButtonColor(*arg.toBool());
+        return S_OK;
+    case DISPID_SHOWPOPUP:
+        ShowPopUp();
+        return S_OK;
+    case DISPID_TEXT:
+        return answer(udtSELECTED.sNAME);
+    case DISPID_USERCONTROL_CLICK:
+        UserControl_Click();
+        return S_OK;
+    case DISPID_USERCONTROL_EXITFOCUS:
+        UserControl_ExitFocus();
+        return S_OK;
+    case DISPID_USERCONTROLMOUSEOUT: {
+        // By reference: the arguments are the caller's variables, of any type.
+        const auto b = args[0].toInt16(), s = args[1].toInt16();
+        const auto vx = args[2].toFloat(), vy = args[3].toFloat();
+        if (!b || !s || !vx || !vy)
+            return DISP_E_TYPEMISMATCH;
+        std::int16_t button = *b, shift = *s;
+        float x = *vx, y = *vy;
+        UserControlMouseOut(button, shift, x, y);
+        args[0].assign(button);
+        args[1].assign(shift);
+        args[2].assign(x);
+        args[3].assign(y);
+        return S_OK;
+    }
+    default:
+        return DISP_E_MEMBERNOTFOUND;
+    }
+}
+
+} // namespace cvocx
