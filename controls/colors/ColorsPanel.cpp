@@ -202,7 +202,13 @@ void Colors::ShowPopUp()
                 left = screenW - panelW;
         }
         const int panelTop = RoundPx(top) + 15;
-        const int panelLeft = bPOSDEFAULT ? RoundPx(left) : RoundPx(left + panelW - controlW);
+        int panelLeft = bPOSDEFAULT ? RoundPx(left) : RoundPx(left + panelW - controlW);
+        // A wide panel under a button near the left edge, or one aligned to the button's left
+        // edge near the right, would reach off the screen: keep all of it on the screen.
+        if (panelLeft + panelW > screenW)
+            panelLeft = RoundPx(screenW - panelW);
+        if (panelLeft < 0)
+            panelLeft = 0;
         picDROPDOWNPANEL->move(forms::px(panelLeft), forms::px(panelTop));
     }
     // A popup takes the mouse and the keyboard as it shows.
