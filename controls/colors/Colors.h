@@ -156,6 +156,7 @@ private:
     void cls_TIMER_OnTimer();
     QRect panelClient() const;
     bool panelShown() const;
+    QWidget* panelWindow() const;
     bool stripShown() const;
     void repaintShades();
 

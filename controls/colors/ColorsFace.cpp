@@ -398,9 +398,11 @@ bool Colors::owns(const QWidget* w) const
 
 void Colors::focusChanged(QWidget* old, QWidget* now)
 {
-    // Focus that leaves the control (the panel included) for another control of its window; a
-    // dialog taking the focus over the window is no exit.
-    if (old && now && owns(old) && !owns(now) && now->window() == window())
+    // Focus that leaves the control for another control of its window. A dialog taking the
+    // focus over the window is no exit, nor the closing panel handing the focus back to where
+    // it was before the panel opened.
+    const bool fromPanel = old && old->window() == panelWindow();
+    if (old && now && !fromPanel && owns(old) && !owns(now) && now->window() == window())
         UserControl_ExitFocus();
 }
 

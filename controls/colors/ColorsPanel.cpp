@@ -97,7 +97,7 @@ namespace colorsdetail {
         void keyReleaseEvent(QKeyEvent*) override { }
         void focusOutEvent(QFocusEvent* e) override
         {
-            if (isVisible() && e->reason() != Qt::PopupFocusReason)
+            if (!hiding && isVisible() && e->reason() != Qt::PopupFocusReason)
                 owner.picDROPDOWNPANEL_LostFocus();
         }
         void hideEvent(QHideEvent*) override
@@ -163,6 +163,8 @@ void Colors::destroyPanel()
 QRect Colors::panelClient() const { return picDROPDOWNPANEL->rect(); }
 
 bool Colors::panelShown() const { return picDROPDOWNPANEL && picDROPDOWNPANEL->isVisible(); }
+
+QWidget* Colors::panelWindow() const { return picDROPDOWNPANEL; }
 
 bool Colors::stripShown() const { return !grid.bSHADES; }
 
