@@ -19,9 +19,6 @@ using mod_LIBRARY::BlendColor;
 using mod_LIBRARY::TranslateColor;
 
 namespace {
-    constexpr forms::OLE_COLOR kButtonFace = 0x8000000F;
-    constexpr forms::OLE_COLOR kButtonText = 0x80000012;
-    constexpr forms::OLE_COLOR kWindowBackground = 0x80000005;
     constexpr std::int32_t kStartSelection = 2; // a near-black: red 2, green 0, blue 0
 
     std::int32_t I4(forms::OLE_COLOR c) { return std::int32_t(c); }

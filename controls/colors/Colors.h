@@ -119,6 +119,14 @@ protected:
 private:
     friend class colorsdetail::DropDownPanel;
 
+    // The system colours the control draws with.
+    static constexpr forms::OLE_COLOR kMenu = 0x80000004;
+    static constexpr forms::OLE_COLOR kWindowBackground = 0x80000005;
+    static constexpr forms::OLE_COLOR kWindowText = 0x80000008;
+    static constexpr forms::OLE_COLOR kButtonFace = 0x8000000F;
+    static constexpr forms::OLE_COLOR kButtonShadow = 0x80000010;
+    static constexpr forms::OLE_COLOR kButtonText = 0x80000012;
+
     // ---- state and reports (Colors.cpp) ----
     void AccessKeysUpdate();
     void ChangeActive(const colors::COLORCELL& cell);

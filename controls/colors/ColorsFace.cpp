@@ -18,8 +18,6 @@ using namespace com;
 using mod_LIBRARY::TranslateColor;
 
 namespace {
-    constexpr forms::OLE_COLOR kButtonFace = 0x8000000F;
-    constexpr forms::OLE_COLOR kButtonShadow = 0x80000010;
     constexpr forms::OLE_COLOR kMagenta = 0xFF00FF;
     constexpr forms::OLE_COLOR kMidGrey = 0x808080;
 
@@ -221,22 +219,20 @@ bool Colors::eventFilter(QObject* watched, QEvent* event)
             UserControl_MouseDown(std::int16_t(forms::ButtonState(me->button())), shift, x, y);
         return false;
     }
-    case QEvent::KeyPress: {
-        const auto* ke = static_cast<QKeyEvent*>(event);
-        if (FocusKey(ke->key()))
-            return false;
-        UserControl_KeyDown(
-            std::int16_t(forms::KeyCode(*ke)), std::int16_t(forms::ShiftState(ke->modifiers())));
-        if (const int ascii = forms::KeyAscii(*ke))
-            UserControl_KeyPress(std::int16_t(ascii));
-        return OwnKey(ke->key());
-    }
+    case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* ke = static_cast<QKeyEvent*>(event);
         if (FocusKey(ke->key()))
             return false;
-        UserControl_KeyUp(
-            std::int16_t(forms::KeyCode(*ke)), std::int16_t(forms::ShiftState(ke->modifiers())));
+        const auto code = std::int16_t(forms::KeyCode(*ke));
+        const auto shift = std::int16_t(forms::ShiftState(ke->modifiers()));
+        if (event->type() == QEvent::KeyRelease) {
+            UserControl_KeyUp(code, shift);
+        } else {
+            UserControl_KeyDown(code, shift);
+            if (const int ascii = forms::KeyAscii(*ke))
+                UserControl_KeyPress(std::int16_t(ascii));
+        }
         return OwnKey(ke->key());
     }
     default:

@@ -20,10 +20,6 @@ using colors::COLORCELL;
 using mod_LIBRARY::BlendColor;
 
 namespace {
-    constexpr forms::OLE_COLOR kMenu = 0x80000004;
-    constexpr forms::OLE_COLOR kButtonFace = 0x8000000F;
-    constexpr forms::OLE_COLOR kButtonShadow = 0x80000010;
-    constexpr forms::OLE_COLOR kWindowText = 0x80000008;
     // The colour the "More colors" dialog starts from.
     constexpr forms::OLE_COLOR kDialogStart = 0xFFFFFF;
     constexpr int TPPX = forms::kTwipsPerPixel;
