@@ -289,6 +289,7 @@ void Colors::picDROPDOWNPANEL_Paint(QPainter& p)
 
 void Colors::picDROPDOWNPANEL_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
 {
+    Q_UNUSED(Button); // any button acts as the left one
     const int px = RoundPx(X), py = RoundPx(Y);
     ReleaseCapture();
     if (panelClient().contains(px, py)) {
@@ -306,7 +307,6 @@ void Colors::picDROPDOWNPANEL_MouseDown(std::int16_t Button, std::int16_t Shift,
     } else {
         HidePopUp();
     }
-    Q_UNUSED(Button);
     // The "More colors" zone below the strip's top edge; near the panel's edges it closes the
     // panel. Only where the strip shows: beside a shade grid the zone would cover cells.
     if (stripShown() && lblCUSTOM1->y() < py) {

@@ -158,6 +158,14 @@ void tst_colors::newControl()
     QWidget* swatch = c->findChild<QWidget*>(QStringLiteral("shpCOLOR"));
     QVERIFY(swatch && swatch->isVisible());
     QCOMPARE(swatch->grab().toImage().pixelColor(10, 5), QColor(255, 0, 0));
+
+    // By its class identity as well as by its ProgID.
+    HostedControl* byClsid
+        = HostedControl::create(QStringLiteral("{EEE17B89-4055-4EDF-9C93-0AA96ED4DFF2}"),
+            window.get(), kPlace, std::nullopt, "clrCLSID");
+    QVERIFY(byClsid);
+    QCOMPARE(byClsid->clsid(), c->clsid());
+    QCOMPARE(byClsid->get(Colors::DISPID_TEXT)->toText(), QStringLiteral("EARTH RED"));
 }
 
 void tst_colors::storedControlWithOnlyItsExtent()
