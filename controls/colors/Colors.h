@@ -101,6 +101,8 @@ public:
     void UserControl_Terminate() override;
     com::HRESULT invokeMember(
         com::DISPID id, std::uint16_t kind, com::Arguments& args, com::Variant* result) override;
+    // The keys arrive at the button (the control's focus goes there) and come here from it.
+    void UserControl_KeyDown(int& KeyCode, int Shift) override;
 
     // Public methods of _Colors.
     void ShowPopUp();
@@ -179,7 +181,6 @@ private:
     void MaskPictureDisabled(forms::PictureBox* pic, const QPixmap& picture);
     void cmdMAINBTN_Click();
     void UserControl_DblClick();
-    void UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
     void UserControl_KeyPress(std::int16_t KeyAscii);
     void UserControl_KeyUp(std::int16_t KeyCode, std::int16_t Shift);
     void UserControl_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);

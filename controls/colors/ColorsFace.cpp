@@ -23,14 +23,6 @@ namespace {
 
     QRgb Rgb(forms::OLE_COLOR c) { return forms::toQColor(c).rgb(); }
 
-    // Keys the button would act on itself: Space clicks it, the arrows move the focus. The
-    // control's own handlers decide instead.
-    bool OwnKey(int key)
-    {
-        return key == Qt::Key_Space || key == Qt::Key_Left || key == Qt::Key_Right
-            || key == Qt::Key_Up || key == Qt::Key_Down;
-    }
-
     bool FocusKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 }
 
@@ -224,16 +216,18 @@ bool Colors::eventFilter(QObject* watched, QEvent* event)
         const auto* ke = static_cast<QKeyEvent*>(event);
         if (FocusKey(ke->key()))
             return false;
-        const auto code = std::int16_t(forms::KeyCode(*ke));
-        const auto shift = std::int16_t(forms::ShiftState(ke->modifiers()));
+        int code = forms::KeyCode(*ke);
+        const int shift = forms::ShiftState(ke->modifiers());
         if (event->type() == QEvent::KeyRelease) {
-            UserControl_KeyUp(code, shift);
+            UserControl_KeyUp(std::int16_t(code), std::int16_t(shift));
         } else {
             UserControl_KeyDown(code, shift);
             if (const int ascii = forms::KeyAscii(*ke))
                 UserControl_KeyPress(std::int16_t(ascii));
         }
-        return OwnKey(ke->key());
+        // The control's handlers decide what every key does: the button neither clicks on Space
+        // nor moves the focus on an arrow, and no key goes on to the container.
+        return true;
     }
     default:
         return false;
@@ -282,16 +276,16 @@ void Colors::UserControl_DblClick()
     raise(EVENT_DBLCLICK);
 }
 
-void Colors::UserControl_KeyDown(std::int16_t KeyCode, std::int16_t Shift)
+void Colors::UserControl_KeyDown(int& KeyCode, int Shift)
 {
     if ((KeyCode == forms::vbKeyPageDown || KeyCode == forms::vbKeyDown) && Shift == 0)
         UserControl_Click();
     else if (KeyCode == forms::vbKeyEscape)
         HidePopUp();
     // By reference: what a handler leaves in KeyCode is what counts from here on.
-    Variant code(KeyCode), shift(Shift);
+    Variant code { std::int16_t(KeyCode) }, shift { std::int16_t(Shift) };
     RaiseEvent(EVENT_KEYDOWN, { Variant::byRef(&code), Variant::byRef(&shift) });
-    KeyCode = code.toInt16().value_or(KeyCode);
+    KeyCode = code.toInt16().value_or(std::int16_t(KeyCode));
     lKEYCODE = KeyCode;
     if (KeyCode == forms::vbKeySpace)
         UserControl_MouseDown(1, 1, 1, 1);
