@@ -1,5 +1,6 @@
 #include "resources/words/DataSet.h"
 
+#include "resources/Progress.h"
 #include "resources/words/Speech.h"
 
 #include <QBuffer>
@@ -10,7 +11,8 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <cstdio>
+#include <algorithm>
+#include <memory>
 
 namespace content {
 
@@ -87,6 +89,11 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
     const QDir files(filesFolder);
     const QByteArray chimeBytes = chime();
     QList<Recording> recordings;
+    int pictureCount = 0;
+    for (const SubjectTile& subject : subjects)
+        pictureCount += int(std::count_if(rows.begin(), rows.end(),
+            [&](const WordRow& row) { return row.subject == subject.subject; }));
+    auto drawing = std::make_unique<Progress>(QStringLiteral("Drawing pictures"), pictureCount);
 
     for (const SubjectTile& subject : subjects) {
         const QString folder = files.filePath(subject.subject);
@@ -104,6 +111,7 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
             if (!writeIfChanged(QDir(folder).filePath(picture),
                     pngBytes(wordPicture(row.picture, row.word)), error))
                 return false;
+            drawing->step();
             const Voice voice = voiceOfFileName(row.fileName);
             if (voices.contains(row.word) && voices.value(row.word) != voice) {
                 *error = QStringLiteral("\"%1\" in %2 would need two voices for one recording")
@@ -121,6 +129,7 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
             return false;
         removeStale(folder, keep);
     }
+    drawing.reset();
 
     const QString letters = files.filePath(QStringLiteral("Letters"));
     QDir().mkpath(letters);
@@ -144,12 +153,12 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
         else
             toMake.append(r);
     }
-    if (!toMake.isEmpty()) {
-        std::printf("Speaking %lld recordings\n", qlonglong(toMake.size()));
-        std::fflush(stdout);
-    }
     // After a failure the cache keeps only what was there before, so a rerun speaks the rest.
-    const bool spoken = makeRecordings(toMake, error);
+    bool spoken = true;
+    if (!toMake.isEmpty()) {
+        Progress speaking(QStringLiteral("Speaking recordings"), int(toMake.size()));
+        spoken = makeRecordings(toMake, error, [&] { speaking.step(); });
+    }
     if (spoken) {
         for (const Recording& r : toMake)
             made.insert(files.relativeFilePath(r.path), recordingKey(r));
