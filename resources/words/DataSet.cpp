@@ -18,8 +18,11 @@ namespace content {
 
 namespace {
 
-    constexpr double kLongestWord = 1.0; // seconds
-    constexpr double kLongestLetter = 0.45;
+    // Seconds, silence included. Words and letters are spoken at one calm rate; only a longer
+    // word is said a little faster. A letter at the calm rate takes up to about 0.68 s ("w",
+    // "double-u"), and the games wait for each letter of a spelt word to end.
+    constexpr double kLongestWord = 1.0;
+    constexpr double kLongestLetter = 0.7;
 
     // Writes bytes to path unless the file already holds exactly them.
     bool writeIfChanged(const QString& path, const QByteArray& bytes, QString* error)
