@@ -2,6 +2,7 @@
 
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/clsm_REG.h"
 #include "shell/fcn_AUDIO.h"
@@ -11,6 +12,8 @@
 #include "shell/mod_MAIN.h"
 
 #include <QFontMetrics>
+
+#include <cmath>
 
 using forms::place;
 using namespace mod_MAIN;
@@ -59,7 +62,9 @@ void printName(forms::Label* label, const QString& name)
     int widest = 0;
     QString lines = balancedLines(name, font, room, &widest);
     while (widest > room && font.pointSizeF() > 7) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+        // Straight to about the size that fits, then down in quarter points.
+        const qreal smaller = std::floor(font.pointSizeF() * room / widest * 4) / 4;
+        font.setPointSizeF(std::min(smaller, font.pointSizeF() - 0.25));
         lines = balancedLines(name, font, room, &widest);
     }
     label->setFont(font);
@@ -79,7 +84,7 @@ const std::array<const char*, frm_MENUHOME::kSubjects>& frm_MENUHOME::SubjectLis
 
 frm_MENUHOME::frm_MENUHOME()
 {
-    setPicture(QPixmap(QStringLiteral(":/art/home_background.png")));
+    setPicture(shell::Artwork(QStringLiteral("home_background")));
 
     shpback = new forms::Shape(this);
     place(shpback, 450, 1530, 14145, 5955);
@@ -88,7 +93,7 @@ frm_MENUHOME::frm_MENUHOME()
 
     imgsubjects = new forms::Image(this);
     place(imgsubjects, 540, 1890, 13800, 5700);
-    imgsubjects->setPicture(QPixmap(QStringLiteral(":/art/subjects.png")));
+    imgsubjects->setPicture(shell::Artwork(QStringLiteral("subjects")));
     connect(imgsubjects, &forms::Image::MouseMove, this, [this] { clearPointedSubject(); });
 
     const QFont nameFont = forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75);

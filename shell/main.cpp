@@ -1,3 +1,4 @@
+#include "shell/Artwork.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -6,6 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Decoded on other threads while the windows are built (only once the application object
+    // exists: the image reader needs it).
+    shell::PrefetchFirstFrameArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
