@@ -1,4 +1,5 @@
 #include "shell/Artwork.h"
+#include "shell/FirstFrame.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // exists: the image reader needs it).
     shell::PrefetchFirstFrameArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
+    shell::FirstFrameProbe::installIfAsked();
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
     return app.exec();
