@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace shell {
 
@@ -23,16 +24,30 @@ namespace {
 
     std::mutex lock;
     std::map<QString, std::future<QImage>> ahead; // decoding or decoded, not yet asked for
+    std::vector<std::future<void>> workers;
 
 } // namespace
 
-void PrefetchFirstFrameArtwork()
+void PrefetchStartupArtwork()
 {
-    // The main window's strip and the home menu, the first page it shows.
+    // On two threads, each in the order the windows ask: the large home background alone on one,
+    // the strip, the web picture, the subject tiles and the hidden page's picture on the other.
+    // More threads would only take cores from start-up's own thread.
+    const std::vector<std::vector<const char*>> queues { { "home_background" },
+        { "strip", "web", "subjects", "congrats" } };
     const std::lock_guard guard(lock);
-    for (const char* name : { "home_background", "subjects", "strip", "web" })
-        ahead.emplace(QString::fromLatin1(name),
-            std::async(std::launch::async, decode, QString::fromLatin1(name)));
+    for (const auto& queue : queues) {
+        std::vector<std::pair<QString, std::promise<QImage>>> jobs;
+        for (const char* name : queue) {
+            std::promise<QImage> promise;
+            ahead.emplace(QString::fromLatin1(name), promise.get_future());
+            jobs.emplace_back(QString::fromLatin1(name), std::move(promise));
+        }
+        workers.push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+            for (auto& [name, promise] : jobs)
+                promise.set_value(decode(name));
+        }));
+    }
 }
 
 QPixmap Artwork(const QString& name)

@@ -84,7 +84,6 @@ const std::array<const char*, frm_MENUHOME::kSubjects>& frm_MENUHOME::SubjectLis
 
 frm_MENUHOME::frm_MENUHOME()
 {
-    setPicture(shell::Artwork(QStringLiteral("home_background")));
 
     shpback = new forms::Shape(this);
     place(shpback, 450, 1530, 14145, 5955);
@@ -93,7 +92,6 @@ frm_MENUHOME::frm_MENUHOME()
 
     imgsubjects = new forms::Image(this);
     place(imgsubjects, 540, 1890, 13800, 5700);
-    imgsubjects->setPicture(shell::Artwork(QStringLiteral("subjects")));
     connect(imgsubjects, &forms::Image::MouseMove, this, [this] { clearPointedSubject(); });
 
     const QFont nameFont = forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75);
@@ -150,6 +148,10 @@ frm_MENUHOME::frm_MENUHOME()
     lblSCOREDESC->setWordWrap(false);
 
     imgWEB = shell::createWebImage(this);
+
+    // Last, so that the pictures decoded ahead (shell/Artwork.h) have the longest time to be ready.
+    setPicture(shell::Artwork(QStringLiteral("home_background")));
+    imgsubjects->setPicture(shell::Artwork(QStringLiteral("subjects")));
 }
 
 void frm_MENUHOME::Form_Load() { lblTITLE->setCaption(QString()); }

@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Decoded on other threads while the windows are built (only once the application object
     // exists: the image reader needs it).
-    shell::PrefetchFirstFrameArtwork();
+    shell::PrefetchStartupArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
     shell::FirstFrameProbe::installIfAsked();
     mod_FONTS::InstallFontSubstitutions();
