@@ -2,7 +2,9 @@
 // The start-up benchmark's probe (bench/startup_bench.cpp). When the environment names
 // LINGOPUP_FIRST_FRAME, the program writes one line to standard output as soon as its first frame
 // has been painted: the steady clock in nanoseconds, and the window's width and height; then it
-// ends at once. The bare window of the benchmark uses the same probe, so both are measured alike.
+// closes its windows and ends as when a user closes it, so that the next start finds its settings
+// as a user's start would. The bare window of the benchmark uses the same probe, so both are
+// measured alike.
 // Header only: the bare window must not link anything of the program.
 #include <QApplication>
 #include <QEvent>
@@ -11,7 +13,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace shell {
 
@@ -38,7 +39,8 @@ protected:
                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                     window->width(), window->height());
                 std::fflush(stdout);
-                std::_Exit(0);
+                QApplication::closeAllWindows();
+                QCoreApplication::quit();
             });
         }
         return false;
