@@ -1,6 +1,7 @@
 #include "resources/art/Canvas.h"
 
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QMap>
 #include <QPainterPath>
@@ -638,7 +639,11 @@ bool savePng(const QImage& image, const QString& path, bool opaque)
 {
     const QImage out = opaque ? image.convertToFormat(QImage::Format_RGB888)
                               : image.convertToFormat(QImage::Format_ARGB32);
-    return out.save(path, "PNG");
+    // Stored without compression: the resource compiler compresses the program's resources
+    // better still, and an uncompressed PNG decodes much faster when the program starts.
+    QImageWriter writer(path, "png");
+    writer.setCompression(0);
+    return writer.write(out);
 }
 
 } // namespace content

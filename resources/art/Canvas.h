@@ -81,7 +81,8 @@ void logoBanner(QPainter& painter, const QRectF& rect);
 // A white box with a blue frame, in which a title label stands.
 void titleBox(QPainter& painter, const QRectF& rect);
 
-// Saves an image as PNG; opaque images are stored as 24-bit colour. False on failure.
+// Saves an image as an uncompressed PNG; opaque images are stored as 24-bit colour. False on
+// failure.
 bool savePng(const QImage& image, const QString& path, bool opaque);
 
 } // namespace content
