@@ -60,7 +60,11 @@ frm_MEMORY::frm_MEMORY()
     shpLEVEL = bar.shpLEVEL;
     shpBORDER->raise();
 
-    lblScorefrm_MIXEDUP = createScoreLabel(13950, 5670, 690, 405);
+    // The label takes the width of the plate that the page's picture draws under it (690 twips
+    // and 14 pixels on each side), less a small margin. Every miss lowers the count, below zero
+    // too: "-11/20" must still fit on the plate.
+    lblScorefrm_MIXEDUP = createScoreLabel(13800, 5670, 990, 405);
+    lblScorefrm_MIXEDUP->setShrinkToFit(true);
 
     for (int i = 0; i < MemoryGame::kCards; ++i) {
         const Spot s = kCardSpots[std::size_t(i)];

@@ -3,6 +3,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/frm_MENUHOME.h"
@@ -41,7 +42,7 @@ forms::Image* createWebImage(QWidget* page)
 {
     auto* web = new forms::Image(page);
     web->setGeometry(forms::px(12960), 0, 140, 99);
-    web->setPicture(QPixmap(QStringLiteral(":/art/web.png")));
+    web->setPicture(Artwork(QStringLiteral("web")));
     web->setToolTip(QStringLiteral("Visit Tavimar on the web"));
     web->setCursor(Qt::PointingHandCursor);
     QObject::connect(web, &forms::Image::MouseMove, web, [] { mod_MAIN::ShowPointerHand(); });

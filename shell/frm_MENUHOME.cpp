@@ -2,6 +2,7 @@
 
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/clsm_REG.h"
 #include "shell/fcn_AUDIO.h"
@@ -11,7 +12,8 @@
 #include "shell/mod_MAIN.h"
 
 #include <QFontMetrics>
-#include <limits>
+
+#include <cmath>
 
 using forms::place;
 using namespace mod_MAIN;
@@ -32,23 +34,41 @@ QPoint gridCell(int index)
     return { 3, index - 20 + 2 };
 }
 // A name too wide for its tile breaks at the blank that gives the most even lines ("phonics a" over
-// "to z"), rather than leaving one letter on a line of its own.
-QString balancedLines(const QString& name, const QFont& font, int width)
+// "to z"), rather than leaving one letter on a line of its own. *widest is the wider line's width.
+QString balancedLines(const QString& name, const QFont& font, int width, int* widest)
 {
     const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(name) <= width)
+    *widest = metrics.horizontalAdvance(name);
+    if (*widest <= width)
         return name;
     QString best = name;
-    int bestWidth = std::numeric_limits<int>::max();
     for (qsizetype i = name.indexOf(u' '); i >= 0; i = name.indexOf(u' ', i + 1)) {
-        const int widest = std::max(
+        const int wider = std::max(
             metrics.horizontalAdvance(name.left(i)), metrics.horizontalAdvance(name.mid(i + 1)));
-        if (widest < bestWidth) {
-            bestWidth = widest;
+        if (wider < *widest) {
+            *widest = wider;
             best = name.left(i) + u'\n' + name.mid(i + 1);
         }
     }
     return best;
+}
+
+// Prints a tile's name in at most two lines within the label's margins; the one name too long
+// for that at the menu's size ("soft and hard sounds") is printed a little smaller.
+void printName(forms::Label* label, const QString& name)
+{
+    QFont font = label->font();
+    const int room = label->contentsRect().width();
+    int widest = 0;
+    QString lines = balancedLines(name, font, room, &widest);
+    while (widest > room && font.pointSizeF() > 7) {
+        // Straight to about the size that fits, then down in quarter points.
+        const qreal smaller = std::floor(font.pointSizeF() * room / widest * 4) / 4;
+        font.setPointSizeF(std::min(smaller, font.pointSizeF() - 0.25));
+        lines = balancedLines(name, font, room, &widest);
+    }
+    label->setFont(font);
+    label->setCaption(lines);
 }
 } // namespace
 
@@ -64,7 +84,6 @@ const std::array<const char*, frm_MENUHOME::kSubjects>& frm_MENUHOME::SubjectLis
 
 frm_MENUHOME::frm_MENUHOME()
 {
-    setPicture(QPixmap(QStringLiteral(":/art/home_background.png")));
 
     shpback = new forms::Shape(this);
     place(shpback, 450, 1530, 14145, 5955);
@@ -73,7 +92,6 @@ frm_MENUHOME::frm_MENUHOME()
 
     imgsubjects = new forms::Image(this);
     place(imgsubjects, 540, 1890, 13800, 5700);
-    imgsubjects->setPicture(QPixmap(QStringLiteral(":/art/subjects.png")));
     connect(imgsubjects, &forms::Image::MouseMove, this, [this] { clearPointedSubject(); });
 
     const QFont nameFont = forms::makeFont(QStringLiteral("Comic Sans MS"), 9.75);
@@ -92,13 +110,16 @@ frm_MENUHOME::frm_MENUHOME()
         connect(area, &forms::Image::Click, this, &frm_MENUHOME::imgSUBJECT_Click);
         imgSUBJECT[std::size_t(i)] = area;
 
-        // The printed name lets the pointer through to the subject under it.
+        // The printed name lets the pointer through to the subject under it. The tile's card in
+        // the subjects picture is 30 twips inside the area on each side: every name keeps a few
+        // pixels from its rounded border, and a longer one takes two lines.
         auto* text = new forms::Label(this, i);
         place(text, left, top + 270, 1095, 420);
+        text->setContentsMargins(forms::px(90), 0, forms::px(90), 0);
         text->setFont(nameFont);
         text->setForeColor(0x0000FFFF);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        text->setCaption(balancedLines(area->toolTip().toLower(), text->font(), text->width()));
+        printName(text, area->toolTip().toLower());
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         lblTEXT[std::size_t(i)] = text;
 
@@ -127,6 +148,10 @@ frm_MENUHOME::frm_MENUHOME()
     lblSCOREDESC->setWordWrap(false);
 
     imgWEB = shell::createWebImage(this);
+
+    // Last, so that the pictures decoded ahead (shell/Artwork.h) have the longest time to be ready.
+    setPicture(shell::Artwork(QStringLiteral("home_background")));
+    imgsubjects->setPicture(shell::Artwork(QStringLiteral("subjects")));
 }
 
 void frm_MENUHOME::Form_Load() { lblTITLE->setCaption(QString()); }

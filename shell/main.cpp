@@ -1,3 +1,5 @@
+#include "shell/Artwork.h"
+#include "shell/FirstFrame.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -6,7 +8,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Decoded on other threads while the windows are built (only once the application object
+    // exists: the image reader needs it).
+    shell::PrefetchStartupArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
+    shell::FirstFrameProbe::installIfAsked();
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Units.h"
 #include "shell/App.h"
+#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/clsm_REG.h"
 #include "shell/fcn_AUDIO.h"
@@ -33,7 +34,7 @@ mdi_MAIN::mdi_MAIN()
     picSECTIONS = new forms::PictureBox(this);
     picSECTIONS->setGeometry(0, kClientHeightPx - stripPx, kClientWidthPx, stripPx);
     picSECTIONS->setBackColor(forms::RGB(0x3C, 0xA0, 0x3C));
-    picSECTIONS->setPicture(QPixmap(QStringLiteral(":/art/strip.png")));
+    picSECTIONS->setPicture(shell::Artwork(QStringLiteral("strip")));
 
     auto area = [this](int l, int t, int w, int h, const char* tip) {
         auto* a = new forms::Image(picSECTIONS);

@@ -112,6 +112,28 @@ Label::Label(QWidget* parent, int index)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void Label::setCaption(const QString& c)
+{
+    if (fullFont) {
+        QFont f = *fullFont;
+        const int room = contentsRect().width();
+        while (QFontMetrics(f).horizontalAdvance(c) > room && f.pointSizeF() > 1)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        setFont(f);
+    }
+    setText(c);
+}
+
+void Label::setShrinkToFit(bool on)
+{
+    if (on) {
+        fullFont = font();
+    } else if (fullFont) {
+        setFont(*fullFont);
+        fullFont.reset();
+    }
+}
+
 void Label::setForeColor(OLE_COLOR c)
 {
     QPalette p = palette();

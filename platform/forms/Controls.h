@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace forms {
 
 // Sets the hand cursor on the control under the mouse pointer at once.
@@ -74,7 +76,11 @@ public:
     QString Tag;
     int Index() const { return index; }
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    void setCaption(const QString& c);
+    // For a one-line label whose caption may outgrow it (a count that can run long): each
+    // caption is shown in the label's present font, or in the largest smaller size in which it
+    // fits the label's width. Call after the font is set.
+    void setShrinkToFit(bool on);
     void setForeColor(OLE_COLOR c);
     void setBackColor(OLE_COLOR c); // an opaque label
 
@@ -89,6 +95,7 @@ protected:
 private:
     int index;
     ClickTracker clicks;
+    std::optional<QFont> fullFont; // while the caption shrinks to fit
 };
 
 // A picture box: an optional border and a picture drawn at its own size from the top left.

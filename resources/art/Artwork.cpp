@@ -448,21 +448,25 @@ namespace {
             landscape(p, QRectF(0, 0, 1024, 619), 400, 6);
             logoBanner(p, kMenuBanner);
             titleBox(p, kMenuTitleBox);
-            // The six click areas (twips): each game's picture over its yellow name plate.
+            // The six click areas (twips): each game's picture over its yellow name plate. Two
+            // areas are narrower or wider than the others, but the selection frame that marks
+            // the game under the pointer is 3255 by 2535 from each area's corner: the picture
+            // is drawn in the frame.
+            const QSizeF frame(3255, 2535);
             const struct {
-                qreal left, top, width, height;
+                qreal left, top;
                 const char* name;
                 void (*draw)(QPainter&, const QRectF&);
             } games[] = {
-                { 1800, 2300, 3255, 2535, "listening quiz", listeningPicture },
-                { 1800, 5160, 3165, 2535, "word quiz", wordQuizPicture },
-                { 6030, 2300, 3255, 2535, "picture memory", memoryPicture },
-                { 6030, 5160, 3255, 2535, "find the word", findWordPicture },
-                { 10350, 2300, 3255, 2535, "hidden words", hiddenWordsPicture },
-                { 10260, 5160, 3435, 2535, "mixed up words", mixedUpPicture },
+                { 1800, 2300, "listening quiz", listeningPicture },
+                { 1800, 5160, "word quiz", wordQuizPicture },
+                { 6030, 2300, "picture memory", memoryPicture },
+                { 6030, 5160, "find the word", findWordPicture },
+                { 10350, 2300, "hidden words", hiddenWordsPicture },
+                { 10260, 5160, "mixed up words", mixedUpPicture },
             };
             for (const auto& g : games) {
-                const QRectF area(px(g.left), px(g.top), px(g.width), px(g.height));
+                const QRectF area(px(g.left), px(g.top), px(frame.width()), px(frame.height()));
                 const QRectF card = area.adjusted(6, 6, -6, -40);
                 const QRectF plate
                     = QRectF(area.left() + 12, area.bottom() - 38, area.width() - 24, 30);

@@ -1,6 +1,7 @@
 #include "resources/art/Canvas.h"
 
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QMap>
 #include <QPainterPath>
@@ -126,21 +127,39 @@ QImage emojiGlyph(const QString& emoji)
     return glyph;
 }
 
-QRectF drawFitted(QPainter& painter, const QImage& image, const QRectF& box)
+QSize sharpSize(const QImage& image, const QSizeF& box)
 {
     if (image.isNull())
         return {};
-    const qreal scale = std::min(box.width() / image.width(), box.height() / image.height());
-    const QSizeF size(image.width() * scale, image.height() * scale);
-    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-        size.width(), size.height());
-    painter.drawImage(target, image);
-    return target;
+    const qreal scale
+        = std::min({ box.width() / image.width(), box.height() / image.height(), qreal(1) });
+    return QSize(
+        std::max(1, qRound(image.width() * scale)), std::max(1, qRound(image.height() * scale)));
+}
+
+QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box)
+{
+    const QSize size = sharpSize(image, box.size());
+    if (size.isEmpty())
+        return {};
+    // QImage's smooth scaling averages every source pixel when it shrinks; the painter's
+    // filter would only sample a few of them.
+    const QImage shown = size == image.size()
+        ? image
+        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPointF topLeft = box.center() - QPointF(size.width() / 2.0, size.height() / 2.0);
+    const QTransform& t = painter.worldTransform();
+    if (t.type() <= QTransform::TxTranslate) {
+        const QPointF device = t.map(topLeft);
+        topLeft = t.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+    }
+    painter.drawImage(topLeft, shown);
+    return QRectF(topLeft, QSizeF(size));
 }
 
 QRectF drawEmoji(QPainter& painter, const QString& emoji, const QRectF& box)
 {
-    return drawFitted(painter, emojiGlyph(emoji), box);
+    return drawSharp(painter, emojiGlyph(emoji), box);
 }
 
 void softBackground(QPainter& painter, const QRectF& rect, const QColor& colour)
@@ -620,7 +639,11 @@ bool savePng(const QImage& image, const QString& path, bool opaque)
 {
     const QImage out = opaque ? image.convertToFormat(QImage::Format_RGB888)
                               : image.convertToFormat(QImage::Format_ARGB32);
-    return out.save(path, "PNG");
+    // Stored without compression: the resource compiler compresses the program's resources
+    // better still, and an uncompressed PNG decodes much faster when the program starts.
+    QImageWriter writer(path, "png");
+    writer.setCompression(0);
+    return writer.write(out);
 }
 
 } // namespace content

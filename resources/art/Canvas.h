@@ -33,10 +33,14 @@ QColor pastel(int hue, int saturation = 70, int lightness = 228);
 // The glyph of an emoji (one grapheme, possibly with selectors and joiners) drawn by Noto
 // Color Emoji, trimmed to its visible pixels. Null when the font has no such glyph.
 QImage emojiGlyph(const QString& emoji);
-// Draws an emoji as large as fits in box, centred, keeping its proportions; returns the rect used.
+// Draws an emoji centred in box, as large as fits but never larger than the font's own bitmap,
+// which is all the detail it has: enlarged past it, it would look soft. Returns the rect used.
 QRectF drawEmoji(QPainter& painter, const QString& emoji, const QRectF& box);
-// Draws an image as large as fits in box, centred, keeping its proportions.
-QRectF drawFitted(QPainter& painter, const QImage& image, const QRectF& box);
+// The size at which drawSharp() shows image in box: as large as fits, never past its own size.
+QSize sharpSize(const QImage& image, const QSizeF& box);
+// Draws image centred in box at sharpSize(): resampled once, with a filter made for shrinking,
+// and placed on whole pixels where the painter only moves, so that it stays crisp.
+QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box);
 
 // A new transparent image of the given size, painted by draw (antialiased, smooth scaling).
 QImage painted(int width, int height, const std::function<void(QPainter&)>& draw);
@@ -77,7 +81,8 @@ void logoBanner(QPainter& painter, const QRectF& rect);
 // A white box with a blue frame, in which a title label stands.
 void titleBox(QPainter& painter, const QRectF& rect);
 
-// Saves an image as PNG; opaque images are stored as 24-bit colour. False on failure.
+// Saves an image as an uncompressed PNG; opaque images are stored as 24-bit colour. False on
+// failure.
 bool savePng(const QImage& image, const QString& path, bool opaque);
 
 } // namespace content

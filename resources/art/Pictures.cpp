@@ -94,6 +94,18 @@ namespace {
         return weight > 0 ? int(sum / weight) : 128;
     }
 
+    // The share of an emoji's box that its visible pixels cover.
+    qreal inkFraction(const QImage& image)
+    {
+        qsizetype ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                ink += qAlpha(line[x]) >= 128;
+        }
+        return std::max(qreal(0.1), qreal(ink) / (qreal(image.width()) * image.height()));
+    }
+
     void drawEmojiPicture(QPainter& p, const QRectF& rect, const Recipe& r)
     {
         const QStringList glyphs = emojiGlyphs(r);
@@ -113,20 +125,35 @@ namespace {
                 { 0.5, 0.7, 0.36 }, { 0.8, 0.7, 0.36 } },
         };
         const QList<Spot>& spots = layouts[glyphs.size() - 1];
+        // Wide, low pictures (the subject tiles) size each object by how much of it shows, so
+        // that a slim giraffe weighs about as much as a round ball beside it.
+        const bool tile = w > h * 1.45;
         for (int i = 0; i < spots.size(); ++i) {
             const Spot& s = spots[i];
-            // Wide, low pictures (the subject tiles) can take their objects a little larger.
-            const qreal size = s.s * h * (w > h * 1.45 ? 1.2 : 1.0);
-            const QRectF box(
-                rect.left() + s.x * w - size / 2, rect.top() + s.y * h - size / 2, size, size);
             const QImage image = emojiGlyph(glyphs[i]);
-            const qreal scale
-                = std::min(box.width() / image.width(), box.height() / image.height());
-            const qreal bottom = box.center().y() + image.height() * scale / 2;
+            if (image.isNull())
+                continue;
+            const qreal size = s.s * h;
+            QSizeF box(size, size);
+            if (tile) {
+                // As large as a round object of the spot's size, larger still when slim.
+                const qreal ink = 1.44 * size * size * 0.75;
+                const qreal scale
+                    = std::sqrt(ink / (inkFraction(image) * image.width() * image.height()));
+                const QSizeF room = glyphs.size() == 1 ? QSizeF(w * 0.86, h * 0.9)
+                                                       : QSizeF(size * 1.25, size * 1.25);
+                box = (QSizeF(image.size()) * scale)
+                          .expandedTo(QSizeF(size, size) * 1.2)
+                          .boundedTo(room);
+            }
+            const QPointF centre(rect.left() + s.x * w, rect.top() + s.y * h);
+            const QRectF area(centre - QPointF(box.width() / 2, box.height() / 2), box);
+            const QSize shown = sharpSize(image, box);
+            const qreal bottom = centre.y() + shown.height() / 2.0;
             groundShadow(p,
-                QRectF(box.center().x() - image.width() * scale * 0.42, bottom - size * 0.06,
-                    image.width() * scale * 0.84, size * 0.12));
-            drawFitted(p, image, box);
+                QRectF(centre.x() - shown.width() * 0.42, bottom - size * 0.06,
+                    shown.width() * 0.84, size * 0.12));
+            drawSharp(p, image, area);
         }
     }
 
@@ -708,12 +735,20 @@ namespace {
 
     void drawLettersPicture(QPainter& p, const QRectF& rect, const Recipe& r)
     {
+        // The letters are the picture: groups stand closer than words would, and a row too wide
+        // for the picture is narrowed a little before it is made smaller.
         const QString text = r.args.join(QLatin1Char(' '));
-        QFont font = handFont(rect.height() * 0.5);
-        const QFontMetricsF metrics(font);
-        const qreal fit = rect.width() * 0.9 / metrics.horizontalAdvance(text);
-        if (fit < 1)
+        QFont font = handFont(rect.height() * 0.74);
+        const auto width = [&] {
+            font.setWordSpacing(-font.pixelSize() * 0.14);
+            return QFontMetricsF(font).horizontalAdvance(text);
+        };
+        const qreal room = rect.width() * 0.92;
+        if (width() > room)
+            font.setStretch(std::max(80, int(100 * room / width())));
+        if (const qreal fit = room / width(); fit < 1)
             font.setPixelSize(std::max(6, int(font.pixelSize() * fit)));
+        width();
         rainbowText(p, rect, text, font, Qt::white, rect.height() * 0.025);
     }
 
@@ -764,8 +799,12 @@ void drawPicture(QPainter& p, const QRectF& rect, const QString& recipe, const Q
     const quint32 hash = stableHash(seed);
     const bool pale = r.kind == QLatin1String("emoji") && glyphLightness(emojiGlyphs(r)) >= 195;
     static const int coolHues[] = { 200, 212, 188, 224, 172 };
-    const QColor background = pale ? pastel(coolHues[hash % std::size(coolHues)], 130, 158)
-                                   : pastel(int(hash % 360), 75, 226);
+    // On the subject tiles a deep ground would stand out like a chosen tile: there it only
+    // greys a little.
+    const bool tile = rect.width() > rect.height() * 1.45;
+    const QColor background = pale
+        ? pastel(coolHues[hash % std::size(coolHues)], tile ? 40 : 130, tile ? 196 : 158)
+        : pastel(int(hash % 360), 75, 226);
     if (r.kind == QLatin1String("swatch")) {
         drawSwatchPicture(p, rect, r);
     } else if (r.kind == QLatin1String("drawn") && r.args[0] == QLatin1String("seahorse")) {

@@ -1,5 +1,6 @@
 #include "resources/words/DataSet.h"
 
+#include "resources/Progress.h"
 #include "resources/words/Speech.h"
 
 #include <QBuffer>
@@ -10,14 +11,18 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <cstdio>
+#include <algorithm>
+#include <memory>
 
 namespace content {
 
 namespace {
 
-    constexpr double kLongestWord = 1.0; // seconds
-    constexpr double kLongestLetter = 0.45;
+    // Seconds, silence included. Words and letters are spoken at one calm rate; only a longer
+    // word is said a little faster. A letter at the calm rate takes up to about 0.68 s ("w",
+    // "double-u"), and the games wait for each letter of a spelt word to end.
+    constexpr double kLongestWord = 1.0;
+    constexpr double kLongestLetter = 0.7;
 
     // Writes bytes to path unless the file already holds exactly them.
     bool writeIfChanged(const QString& path, const QByteArray& bytes, QString* error)
@@ -87,6 +92,11 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
     const QDir files(filesFolder);
     const QByteArray chimeBytes = chime();
     QList<Recording> recordings;
+    int pictureCount = 0;
+    for (const SubjectTile& subject : subjects)
+        pictureCount += int(std::count_if(rows.begin(), rows.end(),
+            [&](const WordRow& row) { return row.subject == subject.subject; }));
+    auto drawing = std::make_unique<Progress>(QStringLiteral("Drawing pictures"), pictureCount);
 
     for (const SubjectTile& subject : subjects) {
         const QString folder = files.filePath(subject.subject);
@@ -104,6 +114,7 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
             if (!writeIfChanged(QDir(folder).filePath(picture),
                     pngBytes(wordPicture(row.picture, row.word)), error))
                 return false;
+            drawing->step();
             const Voice voice = voiceOfFileName(row.fileName);
             if (voices.contains(row.word) && voices.value(row.word) != voice) {
                 *error = QStringLiteral("\"%1\" in %2 would need two voices for one recording")
@@ -121,6 +132,7 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
             return false;
         removeStale(folder, keep);
     }
+    drawing.reset();
 
     const QString letters = files.filePath(QStringLiteral("Letters"));
     QDir().mkpath(letters);
@@ -144,12 +156,12 @@ bool writeDataSet(const QList<SubjectTile>& subjects, const QList<WordRow>& rows
         else
             toMake.append(r);
     }
-    if (!toMake.isEmpty()) {
-        std::printf("Speaking %lld recordings\n", qlonglong(toMake.size()));
-        std::fflush(stdout);
-    }
     // After a failure the cache keeps only what was there before, so a rerun speaks the rest.
-    const bool spoken = makeRecordings(toMake, error);
+    bool spoken = true;
+    if (!toMake.isEmpty()) {
+        Progress speaking(QStringLiteral("Speaking recordings"), int(toMake.size()));
+        spoken = makeRecordings(toMake, error, [&] { speaking.step(); });
+    }
     if (spoken) {
         for (const Recording& r : toMake)
             made.insert(files.relativeFilePath(r.path), recordingKey(r));

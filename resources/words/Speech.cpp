@@ -136,7 +136,8 @@ QString recordingKey(const Recording& r)
         .join(QLatin1Char('|'));
 }
 
-bool makeRecordings(const QList<Recording>& recordings, QString* error)
+bool makeRecordings(
+    const QList<Recording>& recordings, QString* error, const std::function<void()>& done)
 {
     if (recordings.isEmpty())
         return true;
@@ -152,8 +153,11 @@ bool makeRecordings(const QList<Recording>& recordings, QString* error)
                 QString problem;
                 if (!scratch.isValid())
                     problem = QStringLiteral("cannot make a temporary folder");
-                else if (speak(recordings[i], scratch.path(), &problem))
+                else if (speak(recordings[i], scratch.path(), &problem)) {
+                    if (done)
+                        done();
                     continue;
+                }
                 const std::lock_guard guard(lock);
                 if (!failed.exchange(true))
                     *error = problem;

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace content {
 
 struct Recording {
@@ -22,8 +24,10 @@ struct Recording {
 // What decides a recording's sound; equal keys give equal files.
 QString recordingKey(const Recording& r);
 
-// Makes the recordings, several at a time. False with *error on the first failure.
-bool makeRecordings(const QList<Recording>& recordings, QString* error);
+// Makes the recordings, several at a time; done() is called (from any thread) after each one.
+// False with *error on the first failure.
+bool makeRecordings(
+    const QList<Recording>& recordings, QString* error, const std::function<void()>& done = {});
 
 // A short, soft chime as a complete wave file.
 QByteArray chime();

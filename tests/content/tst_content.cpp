@@ -206,9 +206,10 @@ private slots:
             const QString name = QString(QLatin1Char(c)) + QStringLiteral(".eda");
             const Wave wave = readWave(folder.filePath(name));
             QVERIFY2(wave.ok, qPrintable(name + ": " + wave.problem));
-            // Letters block the program while they play.
-            QVERIFY2(
-                wave.seconds < 0.5, qPrintable(name + QStringLiteral(": %1 s").arg(wave.seconds)));
+            // Letters block the program while they play: spoken at the words' calm rate, the
+            // longest ("w") takes about 0.68 s.
+            QVERIFY2(wave.seconds <= 0.71,
+                qPrintable(name + QStringLiteral(": %1 s").arg(wave.seconds)));
             QVERIFY2(wave.rmsDb > -24 && wave.rmsDb < -12, qPrintable(name));
         }
     }

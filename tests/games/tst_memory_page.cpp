@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
@@ -82,6 +84,8 @@ private slots:
     void playsToTheEndByClicks();
     void closeReturnsToTheGameMenu();
     void opensFreshEachTime();
+    void attemptsLabelFits_data();
+    void attemptsLabelFits();
     void cleanupTestCase();
 };
 
@@ -263,6 +267,45 @@ void tst_memory_page::opensFreshEachTime()
     QVERIFY(first.isNull());
     QVERIFY(game());
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
+}
+
+void tst_memory_page::attemptsLabelFits_data()
+{
+    // The label shows 20 less the attempts: from 20 down, past zero, as far as a 32-bit count
+    // of attempts goes.
+    QTest::addColumn<qint64>("attempts");
+    for (qint64 attempts : { 0, 6, 11, 20, 21, 29, 30, 31, 119, 1019, 10019, 1000019 })
+        QTest::addRow("%lld attempts", attempts) << attempts;
+    QTest::addRow("most attempts") << qint64(std::numeric_limits<qint32>::max());
+}
+
+void tst_memory_page::attemptsLabelFits()
+{
+    QFETCH(qint64, attempts);
+    forms::Label* label = game()->lblScorefrm_MIXEDUP;
+    QFont designed = label->font();
+    designed.setPointSizeF(14.25);
+    games::MemoryGame& rules = const_cast<games::MemoryGame&>(game()->rules());
+    const long before = rules.lngATTEMPTS;
+    rules.lngATTEMPTS = long(attempts);
+    label->setCaption(rules.scoreCaption());
+    rules.lngATTEMPTS = before;
+
+    const QFontMetrics metrics(label->font());
+    QVERIFY2(metrics.horizontalAdvance(label->Caption()) <= label->contentsRect().width(),
+        qPrintable(label->Caption()));
+    QVERIFY(metrics.height() <= label->contentsRect().height());
+    QVERIFY(label->font().pointSizeF() <= 14.25);
+    // Only a caption that needs it is made smaller.
+    if (QFontMetrics(designed).horizontalAdvance(label->Caption()) <= label->contentsRect().width())
+        QCOMPARE(label->font().pointSizeF(), 14.25);
+
+    // Back to the designed size for a short caption.
+    rules.lngATTEMPTS = 0;
+    label->setCaption(rules.scoreCaption());
+    rules.lngATTEMPTS = before;
+    QCOMPARE(label->Caption(), QString("20/20"));
+    QCOMPARE(label->font().pointSizeF(), 14.25);
 }
 
 void tst_memory_page::cleanupTestCase()
