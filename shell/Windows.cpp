@@ -8,9 +8,11 @@
 #include "shell/fcn_AUDIO.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/frm_MENUSUB.h"
+#include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 #include "shell/msg_LOSE.h"
+#include "shell/msg_SET.h"
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
 
@@ -36,7 +38,7 @@ void showAboutBox() { }
 
 void unloadAboutBox() { }
 
-void showSettings() { }
+void showSettings() { forms::showModal<msg_SET>(forms::loaded<mdi_MAIN>()); }
 
 forms::Image* createWebImage(QWidget* page)
 {
@@ -75,6 +77,7 @@ void unloadAllWindows()
     std::vector<Window> windows {
         { QStringLiteral("frm_MENUHOME"), &forms::unload<frm_MENUHOME> },
         { QStringLiteral("frm_MENUSUB"), &forms::unload<frm_MENUSUB> },
+        { QStringLiteral("msg_SET"), &forms::unload<msg_SET> },
         { QStringLiteral("msg_WIN"), &forms::unload<msg_WIN> },
         { QStringLiteral("msg_LOSE"), &forms::unload<msg_LOSE> },
         { QStringLiteral("pge_STORE"), &forms::unload<pge_STORE> },

@@ -13,6 +13,7 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,7 +61,9 @@ namespace {
     {
         if (messageBoxHook())
             return messageBoxHook()(text, title, buttons, icon);
-        QMessageBox box(icon, title, text, buttons, forms::loaded<mdi_MAIN>());
+        // Over the dialog that asked for the check (settings), else over the main window.
+        QWidget* owner = QApplication::activeModalWidget();
+        QMessageBox box(icon, title, text, buttons, owner ? owner : forms::loaded<mdi_MAIN>());
         return QMessageBox::StandardButton(box.exec());
     }
 

@@ -143,12 +143,16 @@ void Label::setForeColor(OLE_COLOR c)
 
 void Label::setBackColor(OLE_COLOR c)
 {
+    // Turning translucency on also took the background away; an opaque label needs it back.
     setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(c));
     setPalette(p);
 }
+
+void Label::growToCaption() { resize(size().expandedTo(sizeHint())); }
 
 bool Label::event(QEvent* e) { return raiseMouseEvents(this, clicks, e) || QLabel::event(e); }
 

@@ -83,6 +83,9 @@ public:
     void setShrinkToFit(bool on);
     void setForeColor(OLE_COLOR c);
     void setBackColor(OLE_COLOR c); // an opaque label
+    // Grows the label, never shrinks it, until its whole caption shows: the faces that stand in
+    // for the ones a layout was drawn with may run wider.
+    void growToCaption();
 
 signals:
     void Click(int index);

@@ -73,8 +73,7 @@ Dialog::Dialog(const DialogFrame& frame)
     lablTitle->setForeColor(RGB(255, 255, 255));
     lablTitle->setWordWrap(false);
     lablTitle->setCaption(frame.title);
-    // The stand-in face runs wider than the one the band was laid out for; never clip the word.
-    lablTitle->resize(qMax(lablTitle->width(), lablTitle->sizeHint().width()), lablTitle->height());
+    lablTitle->growToCaption();
 
     if (frame.thinBorder) {
         border = new Shape(this);
