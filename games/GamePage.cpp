@@ -1,6 +1,7 @@
 #include "games/GamePage.h"
 
 #include "games/GameFrame.h"
+#include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
@@ -8,6 +9,7 @@
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
 #include <cmath>
 
@@ -85,6 +87,31 @@ void GamePage::LevelBar::setLevelTop(double twips)
 {
     if (shpLEVEL)
         shpLEVEL->move(shpLEVEL->x(), int(std::lround(twips / forms::kTwipsPerPixel)));
+}
+
+void GamePage::LevelBar::showRun(long run)
+{
+    const std::int32_t step = basic::RoundHalfEven(ScaleHeight() / 10.0);
+    setLevelTop(-double(run) * step);
+}
+
+void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
+{
+    // Words come from file names: never markup, never more than one line.
+    QString line = text;
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    const int room = label->contentsRect().width();
+    while (font.pointSizeF() - 1 >= points / 2 && QFontMetrics(font).horizontalAdvance(line) > room)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    label->setCaption(metrics.horizontalAdvance(line) > room
+            ? metrics.elidedText(line, Qt::ElideRight, room)
+            : line);
 }
 
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
