@@ -563,6 +563,9 @@ public:
     {
         built = root.isValid()
             && build(root.path(), root.path() + QStringLiteral("/files/") + subject);
+        // The control library ships beside the program, so the games' picture buttons are there.
+        const QString library = QStringLiteral("/libcvocxctrls.so");
+        QFile::link(QCoreApplication::applicationDirPath() + library, root.path() + library);
         forms::setProgramFolderForTests(root.path());
         mod_MAIN::strLANGUAGE = QStringLiteral("AMERICAN");
     }
