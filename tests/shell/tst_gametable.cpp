@@ -62,6 +62,7 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("page");
+        QTest::newRow("listening") << 1 << "frm_LISTENING";
         QTest::newRow("picture memory") << 3 << "frm_MEMORY";
     }
 
