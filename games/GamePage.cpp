@@ -8,9 +8,11 @@
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QPointer>
 #include <cmath>
 
 namespace games {
@@ -95,6 +97,27 @@ void GamePage::LevelBar::showRun(long run)
     setLevelTop(-double(run) * step);
 }
 
+void GamePage::PlayEffect(Effect effect)
+{
+    switch (effect) {
+    case Effect::Click:
+        fcn_AUDIO::PlayClick();
+        break;
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
+}
+
 void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
 {
     // Words come from file names: never markup, never more than one line.
@@ -141,6 +164,15 @@ void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN:
 GameOptions GamePage::gameOptions() const
 {
     return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+}
+
+bool GamePage::ShowCongratulationsMessage(
+    const QString& head, const QString& text, const QString& folder, const QString& word)
+{
+    QPointer<GamePage> self(this);
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+    return self && !self->isUnloading();
 }
 
 void GamePage::imgCLOSE_Click()

@@ -49,6 +49,9 @@ public:
     forms::Image* imgWEB;
     forms::FileListBox flbPICTURES;
 
+    // Plays an effect to its end.
+    static void PlayEffect(Effect effect);
+
     // Shows text as plain text on one line of label, at its layout size of points, or smaller
     // down to half of it when the text is too wide; a text too wide even then ends in "…".
     static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
@@ -82,6 +85,10 @@ protected:
     };
     LevelBar createLevelBar(int left, int top, int width, int height, forms::OLE_COLOR back,
         int coverWidth, int coverHeight, forms::OLE_COLOR coverFill, forms::OLE_COLOR coverBorder);
+    // The message of a won series, with the congratulations picture; returns when it has been
+    // closed, with false when the page went away meanwhile.
+    bool ShowCongratulationsMessage(
+        const QString& head, const QString& text, const QString& folder, const QString& word);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;
 

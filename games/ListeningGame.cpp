@@ -105,7 +105,7 @@ void ListeningGame::newQuestion()
         // Nothing to ask: no replay, and the thumbnails judge nothing.
         strANSWER.clear();
         shown.againShown = false;
-        shown.prompt = kNoWords;
+        shown.prompt = kNoPicturesLine;
         return;
     }
     const int n = RandomIndex(*options.random, int(candidates.size()));

@@ -35,7 +35,7 @@ bool UsesCombinedSound(const QString& subjectCaption);
 
 class ListeningHost {
 public:
-    enum class Effect { Correct, Lose, Win };
+    using Effect = games::Effect;
 
     virtual ~ListeningHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.
@@ -57,8 +57,6 @@ class ListeningGame {
 public:
     static constexpr long kRun = 10;
     static inline const QString kPrompt = QStringLiteral("Which picture did you hear?");
-    // The prompt when the folder holds no word that a question could ask.
-    static inline const QString kNoWords = QStringLiteral("There are no pictures to play here.");
 
     // What the window shows besides the deck.
     struct View {

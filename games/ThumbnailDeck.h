@@ -26,6 +26,9 @@ class PictureBox;
 
 namespace games {
 
+// What the deck games show where their question stands when the folder has no picture to play.
+inline const QString kNoPicturesLine = QStringLiteral("There are no pictures to play here.");
+
 class ThumbnailDeck {
 public:
     static constexpr int kSlots = 26;

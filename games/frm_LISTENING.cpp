@@ -6,7 +6,6 @@
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -222,17 +221,7 @@ QPixmap frm_LISTENING::LoadPicture(const QString& path)
 void frm_LISTENING::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    PlayEffect(effect);
 }
 
 void frm_LISTENING::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
@@ -247,12 +236,8 @@ bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QStr
 
 bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)
 {
-    QPointer<frm_LISTENING> self(this);
     drawState();
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
-    return self && self->stillLoaded();
+    return ShowCongratulationsMessage(head, text, QString(), QString());
 }
 
 void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -4,13 +4,11 @@
 // the recordings) and closes them, and ends with a page that still answers and goes back to the
 // game menu. A watchdog ends the run when a case hangs.
 #include "BadFolders.h"
-#include "games/ThumbnailDeck.h"
+#include "DeckChecks.h"
 #include "games/frm_LISTENING.h"
 #include "platform/registry/Registry.h"
 #include "support/AudioEventLog.h"
 #include "support/TestProfile.h"
-
-#include <QImageReader>
 
 using namespace badfolders;
 
@@ -46,7 +44,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    void checkDeck();
     void playNoWords();
     void playQuestions(const QString& subject, bool toTen);
 };
@@ -102,7 +99,7 @@ void tst_baddata_listening::badSubjectFolder()
     QVERIFY(openFromMenu<frm_LISTENING>(1, subject));
     QCOMPARE(game()->lblTYPE->Caption(), subject);
     checkListing(game());
-    checkDeck();
+    checkDeck(game(), QStringLiteral("AMERICAN"));
     if (QTest::currentTestFailed())
         return;
     if (expect == Expect::NoWords)
@@ -115,26 +112,6 @@ void tst_baddata_listening::badSubjectFolder()
     watchdog.disarm();
 
     checkRecordingsPlayed(sounds.take(), subject);
-}
-
-void tst_baddata_listening::checkDeck()
-{
-    // The deck holds, in listing order, the first 26 pictures of the variant that give a word;
-    // a thumbnail shows the picture of its own file, or none when it cannot be read.
-    const forms::FileListBox& list = game()->flbPICTURES;
-    int k = 0;
-    for (const QString& name : list.Files()) {
-        const QString word = games::ThumbnailDeck::SlotWord(name);
-        if (k == 26 || word.isEmpty() || !mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN")))
-            continue;
-        forms::Image* thumb = game()->imgLOAD[std::size_t(k++)];
-        QVERIFY(thumb->isVisible());
-        QCOMPARE(thumb->Tag, word);
-        const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
-        QCOMPARE(!thumb->Picture().isNull(), reads);
-    }
-    for (; k < 26; ++k)
-        QVERIFY(!game()->imgLOAD[std::size_t(k)]->isVisible());
 }
 
 void tst_baddata_listening::playNoWords()
@@ -205,19 +182,7 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
     click(page->imgNEXT);
     QVERIFY(page);
     QCOMPARE(closer.shown.size(), expected.size() + 1);
-
-    for (int k = 0; k < expected.size(); ++k) {
-        const Shown& got = closer.shown[k];
-        const Shown& want = expected[k];
-        QCOMPARE(got.kind, want.kind);
-        QVERIFY2(got.fits(got.text), qPrintable(got.text));
-        if (got.fits(want.text))
-            QCOMPARE(got.text, want.text);
-        else
-            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
-        QCOMPARE(got.picture1, want.picture1);
-        QCOMPARE(got.tag1, want.tag1);
-    }
+    checkShown(closer.shown.mid(0, expected.size()), expected);
 }
 
 void tst_baddata_listening::cleanup()

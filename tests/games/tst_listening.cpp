@@ -2,6 +2,7 @@
 // from the listing, the question draw, judging, the run of ten, Back and Next, the slide show, the
 // first sound, and folders that give no question.
 #include "ScriptedRandom.h"
+#include "TestSubject.h"
 #include "games/ListeningGame.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Paths.h"
@@ -21,32 +22,6 @@ using games::ListeningHost;
 using games::ThumbnailDeck;
 
 namespace {
-
-// A subject folder of empty picture files below a temporary program folder.
-class Subject {
-public:
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
-        : language(language)
-    {
-        forms::setProgramFolderForTests(dir.path());
-        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
-        QDir().mkpath(folder);
-        for (const QString& name : names) {
-            QFile f(folder + name + QStringLiteral(".edi"));
-            f.open(QIODevice::WriteOnly);
-        }
-    }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
-
-    GameOptions options() const
-    {
-        return { QStringLiteral("Farm Animals"), language, &basic::random() };
-    }
-
-private:
-    QTemporaryDir dir;
-    QString language;
-};
 
 // Records everything the rules make happen, one line each.
 class FakeHost : public ListeningHost {
@@ -70,7 +45,7 @@ public:
     }
     void Play(Effect effect) override
     {
-        static const char* names[] = { "Correct", "Lose", "Win" };
+        static const char* names[] = { "Click", "ClickButton", "Correct", "Lose", "Win" };
         log << QStringLiteral("sound ") + names[int(effect)];
     }
     void PlayRecording(const QString& path) override

@@ -5,15 +5,13 @@
 // own otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves the page with a question open and with
 // a judged answer.
 #include "BadFolders.h"
+#include "SamplePlay.h"
 #include "games/PaneDriver.h"
 #include "games/frm_LISTENING.h"
-#include "platform/basic/Basic.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
 #include "support/TestProfile.h"
-
-#include <cmath>
 
 using namespace badfolders;
 
@@ -36,20 +34,6 @@ forms::Image* wrongThumbnail()
         if (thumb->isVisible() && thumb->Tag != game()->rules().strANSWER)
             return thumb;
     return nullptr;
-}
-
-void saveScreenshot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        mainWindow()->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
-// The level bar's cover for a run, in pixels: one rounded tenth of the box per right answer.
-int coverTop(long run)
-{
-    const int step = basic::RoundHalfEven(game()->picSCALE->height() * 15 / 10.0);
-    return int(std::lround(-run * step / 15.0));
 }
 
 } // namespace
@@ -75,16 +59,9 @@ private slots:
 void tst_listening_page::initTestCase()
 {
     reg::resetHive();
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-        subject = QStringLiteral("farm animals");
-    } else {
-        QVERIFY(fixture.isValid());
-        forms::setProgramFolderForTests(fixture.path());
-        subject = QStringLiteral("Farm Animals");
-        QVERIFY(goodWords(fixture.path() + QStringLiteral("/files/farm animals")));
-    }
+    QVERIFY(fixture.isValid());
+    subject = useFarmAnimals(fixture);
+    QVERIFY(!subject.isEmpty());
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());
@@ -217,7 +194,7 @@ void tst_listening_page::runOfTenByClicks()
         expected << "Well done! The word is " + asked + ".";
         if (i < 10) {
             QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString::number(i) + "/10");
-            QCOMPARE(game()->shpLEVEL->y(), coverTop(i));
+            QCOMPARE(game()->shpLEVEL->y(), coverTop(game()->picSCALE, i));
         } else {
             // The judged picture stays shown with its word and first sound; nothing is asked.
             QCOMPARE(game()->lblWORD->Caption(), asked);
@@ -277,24 +254,9 @@ void tst_listening_page::arrowsAndSlideShow()
     QCOMPARE(page->rules().lngPICINDEX, 1L);
 }
 
-void tst_listening_page::closeReturnsToTheGameMenu()
-{
-    QPointer<frm_LISTENING> page = game();
-    click(page->imgCLOSE);
-    settle();
-    QVERIFY(page.isNull());
-    QCOMPARE(mainWindow()->section(), 0L);
-    QCOMPARE(mainWindow()->activePage(), menu());
-    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 10 points"));
-}
+void tst_listening_page::closeReturnsToTheGameMenu() { checkClosesToTheMenu(game(), 10); }
 
-void tst_listening_page::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+void tst_listening_page::cleanupTestCase() { closeProgram(); }
 
 QTEST_MAIN(tst_listening_page)
 #include "tst_listening_page.moc"
