@@ -96,19 +96,30 @@ namespace {
         p.restore();
     }
 
-    void yellowButton(QPainter& p, QPointF c, qreal r)
+    // A raised round face: its shadow, then a gradient from light at the top left through mid to
+    // dark at the rim, and the rim.
+    void roundFace(QPainter& p, QPointF c, qreal r, const QColor& light, const QColor& mid,
+        const QColor& dark, const QPen& rim)
     {
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawEllipse(c + QPointF(1.5, 2.5), r, r);
         QRadialGradient face(c - QPointF(r * 0.3, r * 0.35), r * 1.3);
-        face.setColorAt(0, QColor(0xFF, 0xF3, 0x9E));
-        face.setColorAt(0.6, QColor(0xFF, 0xD5, 0x3E));
-        face.setColorAt(1, QColor(0xF4, 0xB4, 0x00));
+        face.setColorAt(0, light);
+        face.setColorAt(0.6, mid);
+        face.setColorAt(1, dark);
         p.setBrush(face);
-        p.setPen(QPen(QColor(0xD8, 0x96, 0x00), 2));
+        p.setPen(rim);
         p.drawEllipse(c, r, r);
+        p.restore();
+    }
+
+    void yellowButton(QPainter& p, QPointF c, qreal r)
+    {
+        p.save();
+        roundFace(p, c, r, QColor(0xFF, 0xF3, 0x9E), QColor(0xFF, 0xD5, 0x3E),
+            QColor(0xF4, 0xB4, 0x00), QPen(QColor(0xD8, 0x96, 0x00), 2));
         // A soft shine on the upper half.
         QLinearGradient shine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y()));
         shine.setColorAt(0, QColor(255, 255, 255, 150));
@@ -216,16 +227,8 @@ namespace {
         p.save();
         const QPointF c = r.center();
         const qreal radius = std::min(r.width(), r.height()) / 2 - 3;
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 60));
-        p.drawEllipse(c + QPointF(1.5, 2.5), radius, radius);
-        QRadialGradient face(c - QPointF(radius * 0.3, radius * 0.35), radius * 1.3);
-        face.setColorAt(0, QColor(0x9C, 0xE0, 0x6E));
-        face.setColorAt(0.6, QColor(0x4C, 0xAF, 0x3A));
-        face.setColorAt(1, QColor(0x2E, 0x7D, 0x24));
-        p.setBrush(face);
-        p.setPen(QPen(Qt::white, 2.5));
-        p.drawEllipse(c, radius, radius);
+        roundFace(p, c, radius, QColor(0x9C, 0xE0, 0x6E), QColor(0x4C, 0xAF, 0x3A),
+            QColor(0x2E, 0x7D, 0x24), QPen(Qt::white, 2.5));
         const qreal d = right ? 1 : -1;
         const qreal a = radius * 0.5;
         QPainterPath arrow;
@@ -306,6 +309,18 @@ namespace {
             QStringLiteral("?"), plainFont(30), kSymbolGrey, QColor(0, 0, 0, 0), 0.1);
     }
 
+    // The flash-card game: a light panel under the green question above the card, the speaker
+    // beside "Show the word" under the card, the plate of the run label and the game's name under
+    // the left block.
+    void flashCardsGame(QPainter& p)
+    {
+        raisedRect(p, pageRect(5430, 1485, 4515, 660), 12, QColor(255, 255, 255, 215),
+            QPen(kFrameBlue, 2), QPointF(1.5, 2), 50);
+        deckGame(p, pageRect(9000, 5850, 750, 750),
+            pageRect(11475, 6375, 1185, 450).adjusted(2, -1, -2, 1));
+        namePlate(p, pageRect(210, 6915, 2430, 600));
+    }
+
     QImage gameBackground(int game)
     {
         return painted(1024, 603, [&](QPainter& p) {
@@ -319,6 +334,8 @@ namespace {
             }
             if (game == 1)
                 listeningGame(p);
+            if (game == 2)
+                flashCardsGame(p);
         });
     }
 
