@@ -7,8 +7,9 @@
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPointer>
+#include <algorithm>
 
 using forms::place;
 using games::ListeningGame;
