@@ -60,6 +60,8 @@ frm_LISTENING::frm_LISTENING()
     lblAa->setForeColor(0x0000FFFF);
     lblAa->setAlignment(Qt::AlignCenter);
     lblAa->setWordWrap(false);
+    // Clear of the rounded ends of its plate.
+    lblAa->setContentsMargins(12, 0, 12, 0);
     lblAa->setCaption(QStringLiteral("Aa"));
 
     lblWORD = new forms::Label(this);

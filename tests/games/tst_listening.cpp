@@ -124,6 +124,8 @@ private slots:
     void windowGoneDuringMessage();
     void firstSound_data();
     void firstSound();
+    void letterPairsServeTheSubjectOfCombinedSounds_data();
+    void letterPairsServeTheSubjectOfCombinedSounds();
     void noUsableWordAsksNothing_data();
     void noUsableWordAsksNothing();
 };
@@ -586,6 +588,30 @@ void tst_listening::firstSound()
     QFETCH(QString, combined);
     QCOMPARE(games::FirstSoundCaption(word), first);
     QCOMPARE(games::CombinedSoundCaption(word), combined);
+}
+
+void tst_listening::letterPairsServeTheSubjectOfCombinedSounds_data()
+{
+    QTest::addColumn<QString>("subject"); // the subject label's caption
+    QTest::addColumn<bool>("pairs");
+    QTest::newRow("combined sounds") << "combined sounds" << true;
+    QTest::newRow("Combined") << "Combined" << true;
+    QTest::newRow("another case") << "Combined Sounds" << false;
+    QTest::newRow("farm animals") << "farm animals" << false;
+    QTest::newRow("phonics a to z") << "phonics a to z" << false;
+}
+
+void tst_listening::letterPairsServeTheSubjectOfCombinedSounds()
+{
+    QFETCH(QString, subject);
+    QFETCH(bool, pairs);
+    QCOMPARE(games::UsesCombinedSound(subject), pairs);
+    Subject folder({ "sheep", "thumb" });
+    Table t(folder, games::UsesCombinedSound(subject));
+    ScriptedRandomGuard random;
+    t.game.pneSELECT_Click(folder.options()); // sheep
+    t.game.imgLOAD_Click(t.slotOf("thumb"));
+    QCOMPARE(t.game.view().firstSound, pairs ? QString("TH th") : QString("T t"));
 }
 
 void tst_listening::noUsableWordAsksNothing_data()
