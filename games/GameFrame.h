@@ -37,6 +37,9 @@ struct GameOptions {
     basic::RandomSource* random = nullptr;
 };
 
+// The short sounds a game plays (fcn_AUDIO); each plays to its end before the game goes on.
+enum class Effect { Click, ClickButton, Correct, Lose, Win };
+
 // The name without its last four characters (the ".edi").
 std::optional<QString> DropExtension(const QString& name);
 // The text before the first ".".

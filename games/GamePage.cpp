@@ -1,14 +1,18 @@
 #include "games/GamePage.h"
 
 #include "games/GameFrame.h"
+#include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
+#include <QPointer>
 #include <cmath>
 
 namespace games {
@@ -87,6 +91,52 @@ void GamePage::LevelBar::setLevelTop(double twips)
         shpLEVEL->move(shpLEVEL->x(), int(std::lround(twips / forms::kTwipsPerPixel)));
 }
 
+void GamePage::LevelBar::showRun(long run)
+{
+    const std::int32_t step = basic::RoundHalfEven(ScaleHeight() / 10.0);
+    setLevelTop(-double(run) * step);
+}
+
+void GamePage::PlayEffect(Effect effect)
+{
+    switch (effect) {
+    case Effect::Click:
+        fcn_AUDIO::PlayClick();
+        break;
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
+}
+
+void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
+{
+    // Words come from file names: never markup, never more than one line.
+    QString line = text;
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    const int room = label->contentsRect().width();
+    while (font.pointSizeF() - 1 >= points / 2 && QFontMetrics(font).horizontalAdvance(line) > room)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    label->setCaption(metrics.horizontalAdvance(line) > room
+            ? metrics.elidedText(line, Qt::ElideRight, room)
+            : line);
+}
+
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
     QImageReader reader(path);
@@ -114,6 +164,15 @@ void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN:
 GameOptions GamePage::gameOptions() const
 {
     return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+}
+
+bool GamePage::ShowCongratulationsMessage(
+    const QString& head, const QString& text, const QString& folder, const QString& word)
+{
+    QPointer<GamePage> self(this);
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+    return self && !self->isUnloading();
 }
 
 void GamePage::imgCLOSE_Click()

@@ -49,6 +49,13 @@ public:
     forms::Image* imgWEB;
     forms::FileListBox flbPICTURES;
 
+    // Plays an effect to its end.
+    static void PlayEffect(Effect effect);
+
+    // Shows text as plain text on one line of label, at its layout size of points, or smaller
+    // down to half of it when the text is too wide; a text too wide even then ends in "…".
+    static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
+
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
     // never decoded whole); a null picture when the file cannot be read as a picture.
     static QPixmap LoadPicture(const QString& path, QSize shown);
@@ -72,9 +79,16 @@ protected:
         int ScaleHeight() const;
         // The cover's Top in twips, fractions rounded to whole pixels.
         void setLevelTop(double twips);
+        // The counting games' bar for a run of right answers: the cover goes up one whole step
+        // per answer, a tenth of the inner height rounded to the nearest twip (halves to even).
+        void showRun(long run);
     };
     LevelBar createLevelBar(int left, int top, int width, int height, forms::OLE_COLOR back,
         int coverWidth, int coverHeight, forms::OLE_COLOR coverFill, forms::OLE_COLOR coverBorder);
+    // The message of a won series, with the congratulations picture; returns when it has been
+    // closed, with false when the page went away meanwhile.
+    bool ShowCongratulationsMessage(
+        const QString& head, const QString& text, const QString& folder, const QString& word);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;
 

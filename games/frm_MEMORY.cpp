@@ -4,7 +4,6 @@
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QPointer>
 
@@ -161,23 +160,7 @@ void frm_MEMORY::SetTimer(Timer timer, bool on)
 void frm_MEMORY::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::Click:
-        fcn_AUDIO::PlayClick();
-        break;
-    case Effect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    PlayEffect(effect);
 }
 
 void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
@@ -193,12 +176,8 @@ bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, con
 
 bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_MEMORY> self(this);
     drawState();
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, lblAnimalsfrm_MEMORY->Caption(), word);
-    return self && self->stillLoaded();
+    return ShowCongratulationsMessage(head, text, lblAnimalsfrm_MEMORY->Caption(), word);
 }
 
 bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,

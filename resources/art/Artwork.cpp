@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace content {
@@ -95,19 +96,30 @@ namespace {
         p.restore();
     }
 
-    void yellowButton(QPainter& p, QPointF c, qreal r)
+    // A raised round face: its shadow, then a gradient from light at the top left through mid to
+    // dark at the rim, and the rim.
+    void roundFace(QPainter& p, QPointF c, qreal r, const QColor& light, const QColor& mid,
+        const QColor& dark, const QPen& rim)
     {
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
         p.drawEllipse(c + QPointF(1.5, 2.5), r, r);
         QRadialGradient face(c - QPointF(r * 0.3, r * 0.35), r * 1.3);
-        face.setColorAt(0, QColor(0xFF, 0xF3, 0x9E));
-        face.setColorAt(0.6, QColor(0xFF, 0xD5, 0x3E));
-        face.setColorAt(1, QColor(0xF4, 0xB4, 0x00));
+        face.setColorAt(0, light);
+        face.setColorAt(0.6, mid);
+        face.setColorAt(1, dark);
         p.setBrush(face);
-        p.setPen(QPen(QColor(0xD8, 0x96, 0x00), 2));
+        p.setPen(rim);
         p.drawEllipse(c, r, r);
+        p.restore();
+    }
+
+    void yellowButton(QPainter& p, QPointF c, qreal r)
+    {
+        p.save();
+        roundFace(p, c, r, QColor(0xFF, 0xF3, 0x9E), QColor(0xFF, 0xD5, 0x3E),
+            QColor(0xF4, 0xB4, 0x00), QPen(QColor(0xD8, 0x96, 0x00), 2));
         // A soft shine on the upper half.
         QLinearGradient shine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y()));
         shine.setColorAt(0, QColor(255, 255, 255, 150));
@@ -187,6 +199,128 @@ namespace {
         });
     }
 
+    // A twips rectangle of a page, in pixels.
+    QRectF pageRect(qreal left, qreal top, qreal width, qreal height)
+    {
+        return QRectF(px(left), px(top), px(width), px(height));
+    }
+
+    // A dark blue plate under white or yellow text that would otherwise stand on pale sky.
+    void textPlate(QPainter& p, const QRectF& r, qreal radius = 8)
+    {
+        raisedRect(p, r, radius,
+            verticalGradient(r, QColor(0x1D, 0x6F, 0xC4), QColor(0x0D, 0x4A, 0x94)),
+            QPen(QColor(0xFF, 0xFF, 0xFF), 2), QPointF(1.5, 2), 70);
+    }
+
+    // A yellow plate under a game's name, as under the game pictures of the game menu.
+    void namePlate(QPainter& p, const QRectF& r)
+    {
+        raisedRect(p, r, 10,
+            verticalGradient(r, QColor(0xFF, 0xEB, 0x6E), QColor(0xFF, 0xC8, 0x1E)),
+            QPen(QColor(0xD8, 0x96, 0x00), 2), QPointF(1.5, 2.5), 50);
+    }
+
+    // A round green button with a white arrow pointing left or right.
+    void arrowButton(QPainter& p, const QRectF& r, bool right)
+    {
+        p.save();
+        const QPointF c = r.center();
+        const qreal radius = std::min(r.width(), r.height()) / 2 - 3;
+        roundFace(p, c, radius, QColor(0x9C, 0xE0, 0x6E), QColor(0x4C, 0xAF, 0x3A),
+            QColor(0x2E, 0x7D, 0x24), QPen(Qt::white, 2.5));
+        const qreal d = right ? 1 : -1;
+        const qreal a = radius * 0.5;
+        QPainterPath arrow;
+        arrow.moveTo(c + QPointF(d * a * 1.05, 0));
+        arrow.lineTo(c + QPointF(-d * a * 0.15, -a * 0.95));
+        arrow.lineTo(c + QPointF(-d * a * 0.15, -a * 0.4));
+        arrow.lineTo(c + QPointF(-d * a * 0.95, -a * 0.4));
+        arrow.lineTo(c + QPointF(-d * a * 0.95, a * 0.4));
+        arrow.lineTo(c + QPointF(-d * a * 0.15, a * 0.4));
+        arrow.lineTo(c + QPointF(-d * a * 0.15, a * 0.95));
+        arrow.closeSubpath();
+        p.setBrush(Qt::white);
+        p.setPen(QPen(QColor(0x2E, 0x7D, 0x24), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(arrow);
+        p.restore();
+    }
+
+    // A grey triangle (or two) pointing left or right, centred at c.
+    void playSymbol(QPainter& p, QPointF c, qreal size, bool right, int count = 1)
+    {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSymbolGrey);
+        const qreal d = right ? 1 : -1;
+        const qreal step = size * 0.75;
+        const qreal first = -(count - 1) * step / 2;
+        for (int i = 0; i < count; ++i) {
+            const QPointF m = c + QPointF(d * (first + i * step), 0);
+            p.drawPolygon(QPolygonF(
+                { m + QPointF(d * size * 0.55, 0), m + QPointF(-d * size * 0.45, -size * 0.6),
+                    m + QPointF(-d * size * 0.45, size * 0.6) }));
+        }
+        p.restore();
+    }
+
+    // The deck games' parts of the background: the frame of the big picture between the two
+    // blocks of thumbnails and the arrows either side of it (the click areas imgPREV and imgNEXT
+    // lie over them), the speaker under imgPLAY, and the plate under the run label with the
+    // level bar beside it.
+    void deckGame(QPainter& p, const QRectF& speaker, const QRectF& runPlate)
+    {
+        const QRectF picture = pageRect(5430, 2250, 4515, 3435);
+        raisedRect(p, picture.adjusted(-5, -5, 5, 5), 6, QColor(0xFF, 0xFF, 0xFF),
+            QPen(kFrameBlue, 2), QPointF(2, 3), 60);
+        arrowButton(p, pageRect(4155, 3435, 1050, 1050), false);
+        arrowButton(p, pageRect(10140, 3435, 1050, 1050), true);
+        yellowButton(p, speaker.center(), std::min(speaker.width(), speaker.height()) / 2 - 2);
+        drawEmoji(p, QStringLiteral("🔊"), speaker.adjusted(10, 10, -10, -10));
+        textPlate(p, runPlate);
+    }
+
+    // The listening game: under the big picture the plate of the first sound and the light panel
+    // of the word (with the speaker and the "Play again" button), below the panel the picture-box
+    // buttons Back, slide show, Next and new question, which show these faces; the level bar with
+    // the run label in the room that the short rows of the right block leave, and the game's name
+    // under the left block.
+    void listeningGame(QPainter& p)
+    {
+        textPlate(p, pageRect(2700, 5760, 3900, 1860).adjusted(4, 4, -4, -4), 14);
+        raisedRect(p, pageRect(6675, 5745, 4785, 960), 12, QColor(255, 255, 255, 215),
+            QPen(kFrameBlue, 2), QPointF(1.5, 2), 50);
+        deckGame(p, pageRect(10650, 5850, 750, 750),
+            pageRect(11475, 6375, 1185, 450).adjusted(2, -1, -2, 1));
+        namePlate(p, pageRect(210, 6915, 2430, 600));
+        const QRectF level = pageRect(11790, 4800, 555, 1545);
+        raisedRect(p, level.adjusted(-3, -3, 3, 3), 3, QColor(0xFF, 0xFF, 0xFF),
+            QPen(kFrameBlue, 2), QPointF(1.5, 2), 60);
+        const qreal r = px(750) / 2 - 2;
+        const auto centre = [](qreal left) { return QPointF(px(left + 375), px(6855 + 375)); };
+        yellowButton(p, centre(7125), r);
+        playSymbol(p, centre(7125), 17, false);
+        yellowButton(p, centre(8145), r);
+        playSymbol(p, centre(8145), 14, true, 2);
+        yellowButton(p, centre(9165), r);
+        playSymbol(p, centre(9165), 17, true);
+        yellowButton(p, centre(10185), r);
+        outlinedText(p, QRectF(centre(10185) - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+            QStringLiteral("?"), plainFont(30), kSymbolGrey, QColor(0, 0, 0, 0), 0.1);
+    }
+
+    // The flash-card game: a light panel under the green question above the card, the speaker
+    // beside "Show the word" under the card, the plate of the run label and the game's name under
+    // the left block.
+    void flashCardsGame(QPainter& p)
+    {
+        raisedRect(p, pageRect(5430, 1485, 4515, 660), 12, QColor(255, 255, 255, 215),
+            QPen(kFrameBlue, 2), QPointF(1.5, 2), 50);
+        deckGame(p, pageRect(9000, 5850, 750, 750),
+            pageRect(11475, 6375, 1185, 450).adjusted(2, -1, -2, 1));
+        namePlate(p, pageRect(210, 6915, 2430, 600));
+    }
+
     QImage gameBackground(int game)
     {
         return painted(1024, 603, [&](QPainter& p) {
@@ -196,11 +330,12 @@ namespace {
             // A dark plate under the memory game's white attempts label (13950, 5670 twips),
             // which would otherwise stand on pale sky.
             if (game == 3) {
-                const QRectF plate(px(13950) - 14, px(5670) - 4, px(690) + 28, px(405) + 8);
-                raisedRect(p, plate, 8,
-                    verticalGradient(plate, QColor(0x1D, 0x6F, 0xC4), QColor(0x0D, 0x4A, 0x94)),
-                    QPen(QColor(0xFF, 0xFF, 0xFF), 2), QPointF(1.5, 2), 70);
+                textPlate(p, QRectF(px(13950) - 14, px(5670) - 4, px(690) + 28, px(405) + 8));
             }
+            if (game == 1)
+                listeningGame(p);
+            if (game == 2)
+                flashCardsGame(p);
         });
     }
 
@@ -478,10 +613,7 @@ namespace {
                 g.draw(p, card.adjusted(10, 8, -10, -8));
                 p.restore();
                 // The yellow name plate.
-                const QLinearGradient yellow
-                    = verticalGradient(plate, QColor(0xFF, 0xEB, 0x6E), QColor(0xFF, 0xC8, 0x1E));
-                raisedRect(
-                    p, plate, 10, yellow, QPen(QColor(0xD8, 0x96, 0x00), 2), QPointF(1.5, 2.5), 50);
+                namePlate(p, plate);
                 p.setPen(QColor(0x14, 0x3C, 0x78));
                 p.setFont(handFont(21));
                 p.drawText(plate, Qt::AlignCenter, QString::fromLatin1(g.name));

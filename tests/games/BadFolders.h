@@ -144,6 +144,27 @@ inline bool shownShortened(const QString& shown, const QString& text)
     return squeezed(text).startsWith(squeezed(shown.chopped(1)));
 }
 
+// The messages shown against those expected, one by one: each shown whole, and as it is unless
+// it is too long for its label, with the pictures and recordings expected.
+inline void checkShown(const QList<Shown>& shown, const QList<Shown>& expected)
+{
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k) {
+        const Shown& got = shown[k];
+        const Shown& want = expected[k];
+        QCOMPARE(got.kind, want.kind);
+        QVERIFY2(got.fits(got.text), qPrintable(got.text));
+        if (got.fits(want.text))
+            QCOMPARE(got.text, want.text);
+        else
+            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
+        QCOMPARE(got.picture1, want.picture1);
+        QCOMPARE(got.picture2, want.picture2);
+        QCOMPARE(got.tag1, want.tag1);
+        QCOMPARE(got.tag2, want.tag2);
+    }
+}
+
 // With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
 inline void keepPicture(QWidget* message, int number)
 {
@@ -563,6 +584,9 @@ public:
     {
         built = root.isValid()
             && build(root.path(), root.path() + QStringLiteral("/files/") + subject);
+        // The control library ships beside the program, so the games' picture buttons are there.
+        const QString library = QStringLiteral("/libcvocxctrls.so");
+        QFile::link(QCoreApplication::applicationDirPath() + library, root.path() + library);
         forms::setProgramFolderForTests(root.path());
         mod_MAIN::strLANGUAGE = QStringLiteral("AMERICAN");
     }

@@ -1,6 +1,7 @@
 // The rules of the picture memory game, driven with scripted random numbers and a fake host:
 // the draw of the words, the deal, the judging of pairs, the messages, the points.
 #include "ScriptedRandom.h"
+#include "TestSubject.h"
 #include "games/MemoryGame.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Paths.h"
@@ -18,34 +19,6 @@ using games::MemoryGame;
 using games::MemoryHost;
 
 namespace {
-
-// A subject folder of empty picture files below a temporary program folder.
-class Subject {
-public:
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
-        : language(language)
-    {
-        forms::setProgramFolderForTests(dir.path());
-        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
-        QDir().mkpath(folder);
-        for (const QString& name : names) {
-            QFile f(folder + name + QStringLiteral(".edi"));
-            f.open(QIODevice::WriteOnly);
-        }
-    }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
-
-    // What the window hands the rules when a game starts; the generator is the one installed
-    // now (a test's scripted one).
-    GameOptions options() const
-    {
-        return { QStringLiteral("Farm Animals"), language, &basic::random() };
-    }
-
-private:
-    QTemporaryDir dir;
-    QString language;
-};
 
 // Records everything the rules make happen, one line each.
 class FakeHost : public MemoryHost {

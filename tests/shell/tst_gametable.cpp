@@ -62,6 +62,8 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("page");
+        QTest::newRow("listening") << 1 << "frm_LISTENING";
+        QTest::newRow("flash cards") << 2 << "frm_FCARDS";
         QTest::newRow("picture memory") << 3 << "frm_MEMORY";
     }
 

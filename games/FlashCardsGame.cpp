@@ -1,0 +1,173 @@
+#include "games/FlashCardsGame.h"
+
+#include "platform/forms/Controls.h"
+#include "shell/mod_MAIN.h"
+
+namespace games {
+
+namespace {
+    // The word of a random card's file: DropExtension, DropOrderPrefix, StripVariantTags.
+    QString cardWord(const QString& name)
+    {
+        const auto text = DropExtension(name);
+        return text ? StripVariantTags(DropOrderPrefix(*text)) : QString();
+    }
+}
+
+FlashCardsGame::FlashCardsGame(FlashCardsHost& host, forms::FileListBox& list)
+    : host(host)
+    , flbPICTURES(list)
+{
+}
+
+QString FlashCardsGame::scoreCaption() const
+{
+    return QString::number(shown.run) + QStringLiteral("/10");
+}
+
+void FlashCardsGame::LoadPictureList(const GameOptions& given)
+{
+    options = given;
+    games::LoadPictureList(flbPICTURES, options.subject);
+    cards.Fill(flbPICTURES, options.language,
+        [this](const QString& path) { return host.LoadPicture(path); });
+    findCardFiles();
+}
+
+void FlashCardsGame::findCardFiles()
+{
+    cardFiles.clear();
+    for (int i = 0; i < flbPICTURES.ListCount(); ++i) {
+        const QString name = flbPICTURES.List(i);
+        if (mod_MAIN::FitsLanguage(name, options.language) && !cardWord(name).isEmpty())
+            cardFiles.push_back(i);
+    }
+}
+
+void FlashCardsGame::Form_Activate(const GameOptions& given)
+{
+    options = given;
+    findCardFiles();
+    randomCard();
+    shown.pictureSide = true;
+    shown.selectShown = haveCards();
+    // The label and the bar keep showing the last answer until the next one.
+    lngSCORE = 0;
+}
+
+void FlashCardsGame::randomCard()
+{
+    if (!haveCards() || !options.random) {
+        // No card to show: an empty side, nothing to turn, and one line that says so.
+        shown.picture = QPixmap();
+        shown.word.clear();
+        strANSWER.clear();
+        shown.question = kNoPicturesLine;
+        shown.selectShown = false;
+        return;
+    }
+    shown.question = kQuestion;
+    const int p = cardFiles[std::size_t(RandomIndex(*options.random, int(cardFiles.size())))];
+    const QString name = flbPICTURES.List(p);
+    // A picture that cannot be read leaves the side empty, never with the last card's picture.
+    shown.picture = host.LoadPicture(flbPICTURES.Path() + u'/' + name);
+    strANSWER = cardWord(name);
+    shown.word = strANSWER;
+}
+
+void FlashCardsGame::pneSELECT_Click()
+{
+    shown.selectShown = false;
+    picfraCARD_Click();
+}
+
+void FlashCardsGame::picfraCARD_Click()
+{
+    shown.answersShown = false;
+    if (shown.pictureSide) {
+        if (!haveCards())
+            return;
+        shown.pictureSide = false;
+        playWord(strANSWER);
+        shown.answersShown = true;
+    } else {
+        shown.pictureSide = true;
+        randomCard();
+    }
+}
+
+void FlashCardsGame::Pane1_Click()
+{
+    host.Play(FlashCardsHost::Effect::Win);
+    if (lngSCORE == kRun) {
+        if (!host.ShowCongratulations(
+                QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+            return;
+        host.AddPoints(10);
+        lngSCORE = 0;
+        shown.run = 0;
+    }
+    picfraCARD_Click();
+    shown.selectShown = haveCards();
+    ++lngSCORE;
+    shown.run = lngSCORE;
+}
+
+void FlashCardsGame::Pane2_Click()
+{
+    picfraCARD_Click();
+    shown.selectShown = haveCards();
+    lngSCORE = 0;
+    shown.run = 0;
+    host.Play(FlashCardsHost::Effect::Lose);
+}
+
+void FlashCardsGame::lblYellowBalloons_Click()
+{
+    shown.pictureSide = true;
+    // As after a step through the deck: the card can be turned again.
+    shown.answersShown = false;
+    shown.selectShown = haveCards();
+}
+
+void FlashCardsGame::MoveToCard(long position)
+{
+    // A position of the deck shows its slot, an empty card when the slot was never filled; a
+    // position beyond the deck keeps the card.
+    if (position >= 0 && position < ThumbnailDeck::kSlots) {
+        const ThumbnailDeck::Slot* slot = cards.slot(int(position));
+        shown.picture = slot ? slot->picture : QPixmap();
+        shown.word = slot ? slot->word : QString();
+        strANSWER = shown.word;
+    }
+    shown.pictureSide = true;
+    lngPICINDEX = position;
+    // The picture side always comes with "Show the word", never with the answers.
+    shown.answersShown = false;
+    shown.selectShown = haveCards();
+}
+
+void FlashCardsGame::GoBack()
+{
+    MoveToCard(ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount()));
+}
+
+void FlashCardsGame::GoNext()
+{
+    MoveToCard(ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount()));
+}
+
+void FlashCardsGame::imgPREV_Click() { GoBack(); }
+
+void FlashCardsGame::imgNEXT_Click() { GoNext(); }
+
+void FlashCardsGame::imgPLAY_Click() { playWord(shown.word); }
+
+void FlashCardsGame::playWord(const QString& word)
+{
+    // An empty word names no recording.
+    if (!word.isEmpty())
+        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, word));
+}
+
+} // namespace games

@@ -1,0 +1,108 @@
+#pragma once
+// The rules of the flash-card game, apart from its window: one card at a time, its picture side
+// under "What is the word?"; "Show the word" turns it to the word side, which speaks the word and
+// asks "Were you correct?"; "Yes" and "No" bring the next random card. Every "Yes" counts one
+// more right answer in a row, and the "Yes" that finds ten in a row wins 10 points and starts the
+// next run at one. Beside the random cards, the deck of thumbnails is stepped through with Back
+// and Next. The window (frm_FCARDS) maps its events onto these operations and draws view();
+// everything else goes through FlashCardsHost, so tests drive the rules with scripted random
+// numbers and a fake host.
+//
+// A random card is drawn among the listed files that fit the language variant and give a word
+// (DropExtension, DropOrderPrefix, StripVariantTags), so the card shows the variant's picture and
+// word; with none, the game shows no card and offers nothing to turn.
+#include "games/GameFrame.h"
+#include "games/ThumbnailDeck.h"
+
+#include <QPixmap>
+#include <QString>
+#include <vector>
+
+namespace forms {
+class FileListBox;
+}
+
+namespace games {
+
+class FlashCardsHost {
+public:
+    using Effect = games::Effect;
+
+    virtual ~FlashCardsHost() = default;
+    // The picture of a word file, or a null picture when it cannot be read.
+    virtual QPixmap LoadPicture(const QString& path) = 0;
+    // Effects play to their end; a recording starts and returns at once.
+    virtual void Play(Effect effect) = 0;
+    virtual void PlayRecording(const QString& path) = 0;
+    // The modal prize message; returns when closed, with false when the game went away meanwhile
+    // (its window unloaded), and then the rules do nothing further.
+    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
+    virtual void AddPoints(long points) = 0;
+};
+
+class FlashCardsGame {
+public:
+    static constexpr long kRun = 10;
+    static inline const QString kQuestion = QStringLiteral("What is the word?");
+
+    // What the window shows besides the deck.
+    struct View {
+        bool pictureSide = true; // picMAIN up; otherwise the word side picfraCARD
+        QPixmap picture; // picMAIN
+        QString word; // lblYellowBalloons
+        bool answersShown = true; // "Yes", "No" and lablCORRECT on the word side
+        bool selectShown = true; // "Show the word"
+        QString question = kQuestion; // Label1
+        long run = 0; // the run label and the level bar, as last answered
+    };
+
+    // list is the window's flbPICTURES; both it and host outlive the rules.
+    FlashCardsGame(FlashCardsHost& host, forms::FileListBox& list);
+
+    // Points the list at the subject's folder and fills the deck.
+    void LoadPictureList(const GameOptions& options);
+    // The window's activation: a random card, picture side up; the run starts again.
+    void Form_Activate(const GameOptions& options);
+    // "Show the word".
+    void pneSELECT_Click();
+    // Turns the card: to the word side (spoken), or back to a new random card.
+    void picfraCARD_Click();
+    // "Yes" and "No".
+    void Pane1_Click();
+    void Pane2_Click();
+    // The word of the card clicked: the picture side up again.
+    void lblYellowBalloons_Click();
+    void imgPREV_Click();
+    void imgNEXT_Click();
+    // Speaks the word of the card.
+    void imgPLAY_Click();
+
+    const ThumbnailDeck& deck() const { return cards; }
+    const View& view() const { return shown; }
+    // The run label: the run and "/10".
+    QString scoreCaption() const;
+
+    long lngSCORE = 0;
+    QString strANSWER;
+    long lngPICINDEX = 0;
+
+private:
+    void randomCard();
+    void MoveToCard(long position);
+    void GoBack();
+    void GoNext();
+    // Finds the listed files a random card can show, for the options of now.
+    void findCardFiles();
+    // Whether the folder has a card to show at all.
+    bool haveCards() const { return !cardFiles.empty(); }
+    void playWord(const QString& word);
+
+    FlashCardsHost& host;
+    forms::FileListBox& flbPICTURES;
+    GameOptions options;
+    ThumbnailDeck cards;
+    std::vector<int> cardFiles;
+    View shown;
+};
+
+} // namespace games

@@ -1,0 +1,88 @@
+#pragma once
+// The deck of thumbnails that the listening and flash-card games keep beside their big picture:
+// 26 slots imgLOAD(0..25) in two blocks, filled in listing order from the subject's word pictures
+// that fit the language variant, each slot with its picture and its word; and the Back and Next
+// steps through it, which wrap over the number of listed files, not over the filled slots.
+//
+// A slot's word comes from the whole file name by CutAtFirstDot, StripVariantTags and
+// DropOrderPrefix, after FitsLanguage of the whole name. A name whose word comes out empty takes
+// no slot: it could only show a picture that no word belongs to. Pictures after the 26th that fit
+// find no slot and are not loaded.
+#include "games/GameFrame.h"
+
+#include <QPixmap>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace forms {
+class FileListBox;
+class Image;
+class PictureBox;
+}
+
+namespace games {
+
+// What the deck games show where their question stands when the folder has no picture to play.
+inline const QString kNoPicturesLine = QStringLiteral("There are no pictures to play here.");
+
+class ThumbnailDeck {
+public:
+    static constexpr int kSlots = 26;
+
+    struct Slot {
+        QString file; // the listed name
+        QString word;
+        QPixmap picture; // null when the file cannot be read as a picture
+    };
+
+    // The picture of a listed file by its full path.
+    using PictureLoader = std::function<QPixmap(const QString& path)>;
+
+    // Fills the deck from list anew. A file already in the deck keeps its decoded picture, so the
+    // second fill of an opening reads no picture again.
+    void Fill(const forms::FileListBox& list, const QString& language, const PictureLoader& load);
+
+    // The filled slot at index, or null for a number with no filled slot (below 0, unfilled,
+    // or 26 and more).
+    const Slot* slot(int index) const;
+    int filledCount() const { return int(filled.size()); }
+
+    // The word of a listed name as a slot has it; empty when it has none.
+    static QString SlotWord(const QString& name);
+
+    // The deck position before and after index, wrapping over count (the listed files): before 0
+    // comes count - 1, after count - 1 comes 0.
+    static int Back(int index, int count);
+    static int Next(int index, int count);
+
+private:
+    std::vector<Slot> filled; // from slot 0 up
+};
+
+// The page side of the deck: the 26 images at their fixed places in page, in two blocks of five
+// rows (3 + 3, 3 + 3, 3 + 3, 2 + 2, 2 + 2 slots, numbered row by row, left block first), each
+// 1185 by 1005 twips, stretching its picture, hidden until filled.
+using Thumbnails = std::array<forms::Image*, ThumbnailDeck::kSlots>;
+Thumbnails CreateThumbnails(QWidget* page);
+// Shows the deck on the images: a filled slot shows its picture with its word in the Tag; the
+// others are hidden and hold nothing.
+void ShowDeck(const ThumbnailDeck& deck, const Thumbnails& images);
+
+// The size, in pixels, at which the deck's pictures are decoded: that of the big picture beside
+// the deck, which shows them too.
+QSize DeckPictureSize();
+
+// The big picture between the two blocks (picMAIN): a white picture box of 4515 by 3435 twips.
+forms::PictureBox* CreateBigPicture(QWidget* page);
+// Shows picture in the big picture box, centred, and scaled down to fit when it is larger; a null
+// picture leaves the box empty.
+void ShowBigPicture(forms::PictureBox* box, const QPixmap& picture);
+// The click area over the arrow that the background draws beside the big picture: Back (imgPREV)
+// on its left, or Next (imgNEXT) on its right.
+forms::Image* CreateDeckArrow(QWidget* page, bool next);
+
+} // namespace games

@@ -1,0 +1,199 @@
+#include "games/frm_FCARDS.h"
+
+#include "games/PaneDriver.h"
+#include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mod_MAIN.h"
+
+#include <QPointer>
+
+using forms::place;
+using games::FlashCardsGame;
+
+namespace {
+const shell::GameRegistration registration(
+    shell::gamePage<frm_FCARDS>(2, QStringLiteral("frm_FCARDS")));
+
+// The layout sizes of the texts, which a text too long for its label is shown below.
+constexpr double kQuestionPoints = 21.75, kWordPoints = 27.75;
+constexpr forms::OLE_COLOR kGreen = 0x0043BD6E;
+constexpr forms::OLE_COLOR kPaneBack = 0x8000000F;
+
+forms::Label* greenLabel(QWidget* parent, const QRect& twips, double points)
+{
+    auto* label = new forms::Label(parent);
+    place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), points, true));
+    label->setForeColor(kGreen);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+}
+
+frm_FCARDS::frm_FCARDS()
+    : games::GamePage(2, QStringLiteral(":/art/game_background_2.png"))
+    , game(*this, flbPICTURES)
+{
+    lblAnimals = createSubjectLabel(QStringLiteral("Animals"));
+
+    // The deck has no handlers: its thumbnails only show what Back and Next step through.
+    imgLOAD = games::CreateThumbnails(this);
+
+    Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), kQuestionPoints);
+    Label1->setCaption(FlashCardsGame::kQuestion);
+
+    // A coloured frame on the board around the card.
+    shpCOLORBOARD = new forms::Shape(this);
+    place(shpCOLORBOARD, 5355, 2175, 4665, 3585);
+    shpCOLORBOARD->setBorder(kGreen, 3);
+
+    picMAIN = games::CreateBigPicture(this);
+
+    // The word side: the word, the question and "Yes" and "No", over the same place as picMAIN.
+    picfraCARD = new forms::PictureBox(this);
+    place(picfraCARD, 5430, 2250, 4515, 3435);
+    picfraCARD->setBackColor(0x00004000);
+    picfraCARD->setCursor(Qt::PointingHandCursor);
+    picfraCARD->hide();
+    lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), kWordPoints);
+    lblYellowBalloons->setCaption(QStringLiteral("Yellow Balloons"));
+    lablCORRECT = greenLabel(picfraCARD, QRect(0, 1350, 4515, 450), 15.75);
+    lablCORRECT->setCaption(QStringLiteral("Were you correct?"));
+    // Over the word and the question: on the word side only "Yes" and "No" take clicks.
+    imgCARD = new forms::Image(picfraCARD);
+    imgCARD->setGeometry(picfraCARD->rect());
+    Pane1 = games::CreatePane(
+        picfraCARD, QStringLiteral("Pane1"), QRect(600, 2250, 1500, 720), kPaneBack, QString());
+    Pane2 = games::CreatePane(
+        picfraCARD, QStringLiteral("Pane2"), QRect(2415, 2250, 1500, 720), kPaneBack, QString());
+    const auto onClick = [this](com::HostedControl* pane, void (FlashCardsGame::*run)()) {
+        if (pane)
+            pane->onEvent(QStringLiteral("Click"), this,
+                [this, run](int, com::Arguments&) { step([this, run] { (game.*run)(); }); });
+    };
+    onClick(Pane1, &FlashCardsGame::Pane1_Click);
+    onClick(Pane2, &FlashCardsGame::Pane2_Click);
+    connect(picfraCARD, &forms::Image::Click, this,
+        [this] { step([this] { game.picfraCARD_Click(); }); });
+    connect(picfraCARD, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(lblYellowBalloons, &forms::Label::Click, this,
+        [this] { step([this] { game.lblYellowBalloons_Click(); }); });
+
+    pneSELECT = games::CreatePane(
+        this, QStringLiteral("pneSELECT"), QRect(6555, 5850, 2250, 720), kPaneBack, QString());
+    onClick(pneSELECT, &FlashCardsGame::pneSELECT_Click);
+
+    imgPLAY = new forms::Image(this);
+    place(imgPLAY, 9000, 5850, 750, 750);
+    imgPREV = games::CreateDeckArrow(this, false);
+    imgNEXT = games::CreateDeckArrow(this, true);
+    for (forms::Image* area : { imgPLAY, imgPREV, imgNEXT }) {
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    }
+    connect(
+        imgPLAY, &forms::Image::Click, this, [this] { step([this] { game.imgPLAY_Click(); }); });
+
+    // A second set of back, forward and turn buttons, never shown.
+    const auto hiddenButton = [this](int left) {
+        auto* box = new forms::PictureBox(this);
+        place(box, left, -1200, 900, 900);
+        box->hide();
+        return box;
+    };
+    cmdBACK = hiddenButton(5430);
+    cmdNEXT = hiddenButton(6630);
+    cmdPICBTN = hiddenButton(7830);
+    for (forms::Image* back : { imgPREV, static_cast<forms::Image*>(cmdBACK) })
+        connect(
+            back, &forms::Image::Click, this, [this] { step([this] { game.imgPREV_Click(); }); });
+    for (forms::Image* next : { imgNEXT, static_cast<forms::Image*>(cmdNEXT) })
+        connect(
+            next, &forms::Image::Click, this, [this] { step([this] { game.imgNEXT_Click(); }); });
+    connect(cmdPICBTN, &forms::Image::Click, this,
+        [this] { step([this] { game.picfraCARD_Click(); }); });
+
+    lblFlashCards = new forms::Label(this);
+    place(lblFlashCards, 210, 6915, 2430, 600);
+    lblFlashCards->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
+    lblFlashCards->setForeColor(0x00783C14);
+    lblFlashCards->setAlignment(Qt::AlignCenter);
+    lblFlashCards->setCaption(QStringLiteral("word quiz"));
+
+    levelBar
+        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
+    picSCALE = levelBar.picSCALE;
+    shpLEVEL = levelBar.shpLEVEL;
+    shpBORDER = new forms::Shape(this);
+    place(shpBORDER, 11745, 4755, 645, 1635);
+    shpBORDER->setBorder(0x00603D0D, 2);
+    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
+}
+
+void frm_FCARDS::LoadPictureList()
+{
+    game.LoadPictureList(gameOptions());
+    games::ShowDeck(game.deck(), imgLOAD);
+    drawState();
+}
+
+void frm_FCARDS::Form_Activate()
+{
+    GamePage::Form_Activate();
+    games::SetPaneCaption(Pane1, QStringLiteral("Yes"));
+    games::SetPaneCaption(Pane2, QStringLiteral("No"));
+    games::SetPaneCaption(pneSELECT, QStringLiteral("Show the word"));
+    step([this] { game.Form_Activate(gameOptions()); });
+}
+
+template <class Step> void frm_FCARDS::step(Step&& run)
+{
+    QPointer<frm_FCARDS> self(this);
+    run();
+    if (self && self->stillLoaded())
+        drawState();
+}
+
+void frm_FCARDS::drawState()
+{
+    const FlashCardsGame::View& view = game.view();
+    games::ShowBigPicture(picMAIN, view.picture);
+    ShowOnOneLine(lblYellowBalloons, view.word, kWordPoints);
+    if (!view.pictureSide)
+        imgCARD->resize(picMAIN->size());
+    picMAIN->setVisible(view.pictureSide);
+    picfraCARD->setVisible(!view.pictureSide);
+    games::SetPaneVisible(Pane1, view.answersShown);
+    games::SetPaneVisible(Pane2, view.answersShown);
+    lablCORRECT->setVisible(view.answersShown);
+    games::SetPaneVisible(pneSELECT, view.selectShown);
+    ShowOnOneLine(Label1, view.question, kQuestionPoints);
+    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
+    levelBar.showRun(view.run);
+}
+
+bool frm_FCARDS::stillLoaded() const { return !isUnloading(); }
+
+QPixmap frm_FCARDS::LoadPicture(const QString& path)
+{
+    return GamePage::LoadPicture(path, games::DeckPictureSize());
+}
+
+void frm_FCARDS::Play(Effect effect)
+{
+    drawState();
+    PlayEffect(effect);
+}
+
+void frm_FCARDS::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
+{
+    drawState();
+    return ShowCongratulationsMessage(head, text, QString(), QString());
+}
+
+void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+#include "moc_frm_FCARDS.cpp"

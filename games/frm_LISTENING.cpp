@@ -1,0 +1,250 @@
+#include "games/frm_LISTENING.h"
+
+#include "games/PaneDriver.h"
+#include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mdi_MAIN.h"
+#include "shell/mod_MAIN.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <algorithm>
+
+using forms::place;
+using games::ListeningGame;
+
+namespace {
+const shell::GameRegistration registration(
+    shell::gamePage<frm_LISTENING>(1, QStringLiteral("frm_LISTENING")));
+
+// The layout sizes of the texts, which a text too long for its label is shown below.
+constexpr double kPromptPoints = 26.25, kSoundPoints = 72, kWordPoints = 36;
+
+void handOver(forms::Image* image)
+{
+    image->setCursor(Qt::PointingHandCursor);
+    QObject::connect(image, &forms::Image::MouseMove, image, [] { mod_MAIN::ShowPointerHand(); });
+}
+}
+
+frm_LISTENING::frm_LISTENING()
+    : games::GamePage(1, QStringLiteral(":/art/game_background_1.png"))
+    , game(*this, flbPICTURES)
+{
+    // The title is refreshed at load, not on activation.
+    titleOnActivate = false;
+    lblTYPE = createSubjectLabel(QStringLiteral(" Animals"));
+
+    imgLOAD = games::CreateThumbnails(this);
+    for (forms::Image* thumb : imgLOAD) {
+        handOver(thumb);
+        thumb->installEventFilter(this);
+        connect(thumb, &forms::Image::Click, this, &frm_LISTENING::imgLOAD_Click);
+    }
+
+    picMAIN = games::CreateBigPicture(this);
+    handOver(picMAIN);
+    connect(picMAIN, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
+
+    lablMSG = new forms::Label(this);
+    place(lablMSG, 3885, 1470, 7590, 720);
+    lablMSG->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kPromptPoints, true));
+    lablMSG->setForeColor(0x00008000);
+    lablMSG->setAlignment(Qt::AlignCenter);
+    lablMSG->setCaption(ListeningGame::kPrompt);
+
+    lblAa = new forms::Label(this);
+    place(lblAa, 2700, 5760, 3900, 1860);
+    lblAa->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kSoundPoints));
+    lblAa->setForeColor(0x0000FFFF);
+    lblAa->setAlignment(Qt::AlignCenter);
+    lblAa->setWordWrap(false);
+    // Clear of the rounded ends of its plate.
+    lblAa->setContentsMargins(12, 0, 12, 0);
+    lblAa->setCaption(QStringLiteral("Aa"));
+
+    lblWORD = new forms::Label(this);
+    place(lblWORD, 6750, 5775, 3900, 900);
+    lblWORD->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kWordPoints));
+    lblWORD->setAlignment(Qt::AlignCenter);
+    lblWORD->setWordWrap(false);
+    lblWORD->setCaption(QStringLiteral("      "));
+    lblWORD->setCursor(Qt::PointingHandCursor);
+    connect(lblWORD, &forms::Label::Click, this, &frm_LISTENING::PlayShownWord);
+    connect(lblWORD, &forms::Label::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+
+    imgPLAY = new forms::Image(this);
+    place(imgPLAY, 10650, 5850, 750, 750);
+    handOver(imgPLAY);
+    connect(imgPLAY, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
+
+    pneAGAIN = games::CreatePane(
+        this, QStringLiteral("pneAGAIN"), QRect(7500, 5880, 2400, 690), 0x8000000F, QString());
+    if (pneAGAIN)
+        pneAGAIN->onEvent(QStringLiteral("Click"), this,
+            [this](int, com::Arguments&) { step([this] { game.pneAGAIN_Click(); }); });
+
+    // The picture-box buttons wear the faces the background draws at their places.
+    const auto button = [this](int left, int top) {
+        auto* box = new forms::PictureBox(this);
+        place(box, left, top, 750, 750);
+        box->setPicture(Picture().copy(box->geometry()));
+        box->setCursor(Qt::PointingHandCursor);
+        return box;
+    };
+    cmdBACK = button(7125, 6855);
+    cmdSLIDE = button(8145, 6855);
+    cmdNEXT = button(9165, 6855);
+    pneSELECT = button(10185, 6855);
+    connect(cmdBACK, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
+    connect(cmdSLIDE, &forms::Image::Click, this, &frm_LISTENING::cmdSLIDE_Click);
+    connect(cmdNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
+    connect(pneSELECT, &forms::Image::Click, this, &frm_LISTENING::pneSELECT_Click);
+
+    imgPREV = games::CreateDeckArrow(this, false);
+    imgNEXT = games::CreateDeckArrow(this, true);
+    handOver(imgPREV);
+    handOver(imgNEXT);
+    connect(imgPREV, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
+    connect(imgNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
+
+    lblListening = new forms::Label(this);
+    place(lblListening, 210, 6915, 2430, 600);
+    lblListening->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    lblListening->setForeColor(0x00783C14);
+    lblListening->setAlignment(Qt::AlignCenter);
+    lblListening->setCaption(QStringLiteral("listening quiz"));
+
+    levelBar
+        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
+    picSCALE = levelBar.picSCALE;
+    shpLEVEL = levelBar.shpLEVEL;
+    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
+
+    tmrSLIDES = new forms::Timer(this, 3000, false);
+    connect(tmrSLIDES, &forms::Timer::Tick, this, &frm_LISTENING::tmrSLIDES_Timer);
+}
+
+void frm_LISTENING::Form_Load()
+{
+    games::SetPaneCaption(pneAGAIN, QStringLiteral("Play again"));
+    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
+        main->TITLESET();
+    LoadPictureList();
+}
+
+void frm_LISTENING::LoadPictureList()
+{
+    game.LoadPictureList(gameOptions(), games::UsesCombinedSound(lblTYPE->Caption()));
+    games::ShowDeck(game.deck(), imgLOAD);
+    drawState();
+}
+
+// Every activation asks a new question.
+void frm_LISTENING::Form_Activate()
+{
+    GamePage::Form_Activate();
+    pneSELECT_Click();
+}
+
+bool frm_LISTENING::eventFilter(QObject* watched, QEvent* event)
+{
+    if (Form::eventFilter(watched, event))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress
+        && std::find(imgLOAD.begin(), imgLOAD.end(), watched) != imgLOAD.end())
+        game.imgLOAD_MouseDown();
+    return false;
+}
+
+template <class Step> void frm_LISTENING::step(Step&& run)
+{
+    QPointer<frm_LISTENING> self(this);
+    run();
+    if (self && self->stillLoaded())
+        drawState();
+}
+
+void frm_LISTENING::pneSELECT_Click()
+{
+    step([this] { game.pneSELECT_Click(gameOptions()); });
+}
+
+void frm_LISTENING::imgLOAD_Click(int Index)
+{
+    step([this, Index] { game.imgLOAD_Click(Index); });
+}
+
+void frm_LISTENING::imgPREV_Click()
+{
+    step([this] { game.imgPREV_Click(); });
+}
+
+void frm_LISTENING::imgNEXT_Click()
+{
+    step([this] { game.imgNEXT_Click(); });
+}
+
+void frm_LISTENING::cmdSLIDE_Click()
+{
+    step([this] { game.cmdSLIDE_Click(); });
+}
+
+void frm_LISTENING::tmrSLIDES_Timer()
+{
+    step([this] { game.tmrSLIDES_Timer(); });
+}
+
+void frm_LISTENING::PlayShownWord()
+{
+    step([this] { game.PlayShownWord(); });
+}
+
+void frm_LISTENING::drawState()
+{
+    const ListeningGame::View& view = game.view();
+    games::ShowBigPicture(picMAIN, view.picture);
+    ShowOnOneLine(lblWORD, view.word, kWordPoints);
+    ShowOnOneLine(lblAa, view.firstSound, kSoundPoints);
+    ShowOnOneLine(lablMSG, view.prompt, kPromptPoints);
+    lablMSG->setVisible(view.promptShown);
+    games::SetPaneVisible(pneAGAIN, view.againShown);
+    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
+    levelBar.showRun(game.lngSCORE);
+}
+
+bool frm_LISTENING::stillLoaded() const { return !isUnloading(); }
+
+QPixmap frm_LISTENING::LoadPicture(const QString& path)
+{
+    return GamePage::LoadPicture(path, games::DeckPictureSize());
+}
+
+void frm_LISTENING::Play(Effect effect)
+{
+    drawState();
+    PlayEffect(effect);
+}
+
+void frm_LISTENING::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QString& word)
+{
+    QPointer<frm_LISTENING> self(this);
+    drawState();
+    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblTYPE->Caption(), word);
+    return self && self->stillLoaded();
+}
+
+bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)
+{
+    drawState();
+    return ShowCongratulationsMessage(head, text, QString(), QString());
+}
+
+void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
+
+#include "moc_frm_LISTENING.cpp"
