@@ -5,8 +5,10 @@
 // every case (expectationsFor) and plays its own page; this header builds the folders, closes
 // the result messages by real clicks while noting what they showed, ends a hung run, and checks
 // that a page still answers afterwards.
+#include "controls/ModuleUnderTest.h"
 #include "games/GamePage.h"
 #include "platform/audio/Audio.h"
+#include "platform/com/Activation.h"
 #include "platform/forms/Paths.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
@@ -142,6 +144,27 @@ inline bool shownShortened(const QString& shown, const QString& text)
     const auto squeezed
         = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
     return squeezed(text).startsWith(squeezed(shown.chopped(1)));
+}
+
+// The messages shown are those expected, in order: each shown whole, and as it is unless it is
+// too long for its label (want.fits is not used).
+inline void checkShown(const QList<Shown>& got, const QList<Shown>& expected)
+{
+    QCOMPARE(got.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const Shown& g = got[k];
+        const Shown& want = expected[k];
+        QCOMPARE(g.kind, want.kind);
+        QVERIFY2(g.fits(g.text), qPrintable(g.text));
+        if (g.fits(want.text))
+            QCOMPARE(g.text, want.text);
+        else
+            QVERIFY2(shownShortened(g.text, want.text), qPrintable(g.text));
+        QCOMPARE(g.picture1, want.picture1);
+        QCOMPARE(g.picture2, want.picture2);
+        QCOMPARE(g.tag1, want.tag1);
+        QCOMPARE(g.tag2, want.tag2);
+    }
 }
 
 // With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
@@ -555,6 +578,11 @@ inline bool inThisShard()
         return true;
     return row % shard[1].toInt() == shard[0].toInt();
 }
+
+// Registers the control library in the settings hive, as a setup does: a case's program folder
+// is a temporary one without the library beside it, and a game's picture buttons find it by its
+// records.
+inline bool installControlLibrary() { return com::ServerRegister(moduleUnderTest()) == com::S_OK; }
 
 // One case's files in a temporary program folder, which the program uses while it lives.
 class CaseFolder {

@@ -230,22 +230,7 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
         QCOMPARE(page->rules().lngPAIRS, 1L);
     }
 
-    QCOMPARE(closer.shown.size(), expected.size());
-    for (int k = 0; k < expected.size(); ++k) {
-        const Shown& got = closer.shown[k];
-        const Shown& want = expected[k];
-        QCOMPARE(got.kind, want.kind);
-        // Shown whole, and as it is unless it is too long for its label.
-        QVERIFY2(got.fits(got.text), qPrintable(got.text));
-        if (got.fits(want.text))
-            QCOMPARE(got.text, want.text);
-        else
-            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
-        QCOMPARE(got.picture1, want.picture1);
-        QCOMPARE(got.picture2, want.picture2);
-        QCOMPARE(got.tag1, want.tag1);
-        QCOMPARE(got.tag2, want.tag2);
-    }
+    checkShown(closer.shown, expected);
 }
 
 void tst_baddata_memory::cleanup()
