@@ -7,8 +7,10 @@
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
 
 #include <QImageReader>
+#include <QPointer>
 #include <cmath>
 
 namespace games {
@@ -114,6 +116,31 @@ void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN:
 GameOptions GamePage::gameOptions() const
 {
     return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+}
+
+bool GamePage::showWinMessage(
+    forms::Image* pic, const QString& head, const QString& text, const QString& word)
+{
+    QPointer<GamePage> self(this);
+    mod_MAIN::ShowWinMessage(pic, head, text, subjectCaption(), word);
+    return self && !self->isUnloading();
+}
+
+bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
+    const QString& text, const QString& word1, const QString& word2)
+{
+    QPointer<GamePage> self(this);
+    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, subjectCaption(), word1, word2);
+    return self && !self->isUnloading();
+}
+
+bool GamePage::showCongratulations(
+    const QString& head, const QString& text, const QString& folder, const QString& word)
+{
+    QPointer<GamePage> self(this);
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+    return self && !self->isUnloading();
 }
 
 void GamePage::imgCLOSE_Click()
