@@ -6,7 +6,6 @@
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QPointer>
 
@@ -140,8 +139,6 @@ void frm_WORDCHSE::drawState()
     shpLEVEL->setVisible(game.coverShown());
 }
 
-bool frm_WORDCHSE::stillLoaded() const { return !isUnloading(); }
-
 QPixmap frm_WORDCHSE::LoadPicture(const QString& path)
 {
     return GamePage::LoadPicture(path, QSize(forms::px(kPictureWidth), forms::px(kPictureHeight)));
@@ -172,20 +169,14 @@ void frm_WORDCHSE::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile
 
 bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_WORDCHSE> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblAnimalsfrm_WORDCHSE->Caption(), word);
-    return self && self->stillLoaded();
+    return showWinMessage(picMAIN, head, text, word);
 }
 
 bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
 {
-    QPointer<frm_WORDCHSE> self(this);
     drawState();
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
-    return self && self->stillLoaded();
+    return showCongratulations(head, text, QString(), QString());
 }
 
 void frm_WORDCHSE::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -50,7 +50,6 @@ private:
     void tmrINTERVAL_Timer();
     // Shows the rules' state on the choices, the picture, the run label and the cover.
     void drawState();
-    bool stillLoaded() const;
 
     // FindWordHost
     QPixmap LoadPicture(const QString& path) override;
