@@ -2,16 +2,13 @@
 // deal of a turn, the captions, the reveal, judging, the run of ten, the cover, and folders too
 // poor to play.
 #include "ScriptedRandom.h"
+#include "TestSubject.h"
 #include "games/FindWordGame.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Paths.h"
 #include "shell/mod_MAIN.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using games::FindWordGame;
@@ -20,32 +17,6 @@ using games::GameOptions;
 using G = ScriptedRandomGuard;
 
 namespace {
-
-// A subject folder of empty picture files below a temporary program folder.
-class Subject {
-public:
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
-        : language(language)
-    {
-        forms::setProgramFolderForTests(dir.path());
-        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
-        QDir().mkpath(folder);
-        for (const QString& name : names) {
-            QFile f(folder + name + QStringLiteral(".edi"));
-            f.open(QIODevice::WriteOnly);
-        }
-    }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
-
-    GameOptions options() const
-    {
-        return { QStringLiteral("Farm Animals"), language, &basic::random() };
-    }
-
-private:
-    QTemporaryDir dir;
-    QString language;
-};
 
 // Records everything the rules make happen, one line each.
 class FakeHost : public FindWordHost {
@@ -108,7 +79,7 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     FindWordGame game { host, list };
-    explicit Table(const Subject& subject)
+    explicit Table(const TestSubject& subject)
     {
         host.game = &game;
         list.setPattern(QStringLiteral("*.edi"));
@@ -176,7 +147,7 @@ void tst_findword::scriptedTurn()
 {
     // Sorted: 0 "01 cat", 1 "01 color type_us", 2 "01 colour type_uk", 3 "cat", 4 "dog",
     // 5 "hen", 6 "owl", 7 "pig".
-    Subject subject(
+    TestSubject subject(
         { "01 colour type_uk", "01 color type_us", "cat", "01 cat", "dog", "hen", "pig", "owl" });
     Table t(subject);
     t.game.lblSPEAK = QStringLiteral("cat"); // the previous turn's word
@@ -236,7 +207,7 @@ void tst_findword::turnsOfAListing()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, words);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     const QSet<QString> usable(words.begin(), words.end());
     int fittingFiles = 0;
@@ -277,7 +248,7 @@ void tst_findword::turnsOfAListing()
 
 void tst_findword::revealShowsOneChoicePerBeatWithTheChime()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     QVERIFY(t.host.visual && !t.host.interval);
@@ -304,7 +275,7 @@ void tst_findword::revealShowsOneChoicePerBeatWithTheChime()
 
 void tst_findword::revealAfterAFinishedOneStartsAtTheIdleTick()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     t.reveal();
@@ -320,7 +291,7 @@ void tst_findword::revealAfterAFinishedOneStartsAtTheIdleTick()
 
 void tst_findword::rightChoice()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     t.reveal();
@@ -341,7 +312,7 @@ void tst_findword::rightChoice()
 
 void tst_findword::wrongChoice()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     t.reveal();
@@ -363,7 +334,7 @@ void tst_findword::wrongChoice()
 void tst_findword::emptyCaptionCountsAsWrong()
 {
     // Five files: the word, three others and a British one drawn last, whose choice is empty.
-    Subject subject({ "ant", "bee", "cow", "dog", "emu type_uk" });
+    TestSubject subject({ "ant", "bee", "cow", "dog", "emu type_uk" });
     Table t(subject);
     ScriptedRandomGuard random; // every draw takes the first: the word "ant", captions in order
     t.game.Form_Activate(subject.options());
@@ -376,7 +347,7 @@ void tst_findword::emptyCaptionCountsAsWrong()
 
 void tst_findword::tenRightWinTenPoints()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     for (int k = 1; k <= 9; ++k) {
@@ -431,7 +402,7 @@ void tst_findword::coverPositions()
     QFETCH(int, runAtActivation);
     QFETCH(double, activationTop);
     QFETCH(QList<double>, judgedTops);
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.host.scaleHeight = scaleHeight;
     QVERIFY(!t.game.coverShown());
@@ -482,7 +453,7 @@ void tst_findword::tooFewWords()
     QFETCH(QString, language);
     QFETCH(QStringList, words);
     QFETCH(QStringList, captions);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.Form_Activate(subject.options()); // ends at once either way
@@ -513,7 +484,7 @@ void tst_findword::tooFewWords()
 
 void tst_findword::pictureSpeaksItsWord()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.Form_Activate(subject.options());
     // Before any choice shows: the picture speaks, a hidden choice takes no click.
@@ -527,7 +498,7 @@ void tst_findword::pictureSpeaksItsWord()
 
 void tst_findword::unreadablePictureLeavesTheBoxEmpty()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.host.unreadable.insert(QStringLiteral("bee.edi"));
     ScriptedRandomGuard random;

@@ -1,16 +1,13 @@
 // The rules of the picture memory game, driven with scripted random numbers and a fake host:
 // the draw of the words, the deal, the judging of pairs, the messages, the points.
 #include "ScriptedRandom.h"
+#include "TestSubject.h"
 #include "games/MemoryGame.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Paths.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using games::GameOptions;
@@ -19,39 +16,11 @@ using games::MemoryHost;
 
 namespace {
 
-// A subject folder of empty picture files below a temporary program folder.
-class Subject {
-public:
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
-        : language(language)
-    {
-        forms::setProgramFolderForTests(dir.path());
-        const QString folder = dir.path() + QStringLiteral("/files/farm animals/");
-        QDir().mkpath(folder);
-        for (const QString& name : names) {
-            QFile f(folder + name + QStringLiteral(".edi"));
-            f.open(QIODevice::WriteOnly);
-        }
-    }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
-
-    // What the window hands the rules when a game starts; the generator is the one installed
-    // now (a test's scripted one).
-    GameOptions options() const
-    {
-        return { QStringLiteral("Farm Animals"), language, &basic::random() };
-    }
-
-private:
-    QTemporaryDir dir;
-    QString language;
-};
-
 // Records everything the rules make happen, one line each.
 class FakeHost : public MemoryHost {
 public:
     MemoryGame* game = nullptr;
-    const Subject* subject = nullptr;
+    const TestSubject* subject = nullptr;
     QStringList log;
     QStringList labelAtMessage; // the attempts label while each message is open
     QSet<QString> unreadable; // file names whose picture cannot be read
@@ -111,7 +80,7 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     MemoryGame game { host, list };
-    explicit Table(const Subject& subject)
+    explicit Table(const TestSubject& subject)
     {
         host.game = &game;
         host.subject = &subject;
@@ -190,7 +159,7 @@ void tst_memory::drawPutsSixWordsOnTwoCardsEach()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, words);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     for (int round = 0; round < 40; ++round) {
         t.game.NewGameMtch(subject.options());
@@ -210,7 +179,7 @@ void tst_memory::scriptedDraw()
 {
     // The first card draws twice and keeps the last; every other card draws three times; each
     // draw is among the files (then the words) that can still be used.
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     using G = ScriptedRandomGuard;
@@ -233,7 +202,7 @@ void tst_memory::scriptedDraw()
 
 void tst_memory::fewerThanSevenFilesGivesNoWords()
 {
-    Subject subject(kEight.mid(0, 6));
+    TestSubject subject(kEight.mid(0, 6));
     Table t(subject);
     t.game.lngATTEMPTS = 5;
     t.game.NewGame(subject.options());
@@ -272,7 +241,7 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
 {
     QFETCH(QString, language);
     QFETCH(bool, playable);
-    Subject subject(
+    TestSubject subject(
         { "01 cat", "cat", "dog", "hen", "pig", "color type_us", "gray type_us", "" }, language);
     Table t(subject);
     t.game.NewGame(subject.options()); // ends whether or not a game can be drawn
@@ -287,7 +256,7 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
 
 void tst_memory::perfectGame()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random; // every number 0: cards 0 to 5 and 6 to 11 hold ant .. fox
     t.game.NewGame(subject.options());
@@ -347,7 +316,7 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, message);
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -366,7 +335,7 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
 
 void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -389,7 +358,7 @@ void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 
 void tst_memory::clicksThatDoNothing()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -412,7 +381,7 @@ void tst_memory::clicksThatDoNothing()
 
 void tst_memory::thirdCardResetLeavesFoundPairsFound()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -439,7 +408,7 @@ void tst_memory::thirdCardResetLeavesFoundPairsFound()
 
 void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.host.unreadable.insert(QStringLiteral("ant.edi"));
     ScriptedRandomGuard random;
@@ -458,7 +427,7 @@ void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 
 void tst_memory::dealShowsOneCardPerTick()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.NewGame(subject.options());
     QVERIFY(t.host.cardSelect && !t.host.animCard);
@@ -492,7 +461,7 @@ void tst_memory::backColoursOfTheCardStates()
 {
     QFETCH(int, steps);
     QFETCH(forms::OLE_COLOR, colour);
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random; // cards 0 and 6 hold ant
     t.game.NewGame(subject.options());
