@@ -53,6 +53,11 @@ int DrawIndex(basic::RandomSource& random, int count);
 // Lies in 0 .. count - 1; 0 (which names no item) when count is below 1.
 int RandomIndex(basic::RandomSource& random, int count);
 
+// The short effects a game's rules ask their window for.
+enum class Effect { Click, ClickButton, Correct, Incorrect, Lose, Win };
+// Plays an effect to its end (fcn_AUDIO); at once, silently, when it cannot.
+void PlayEffect(Effect effect);
+
 // Points list at the subject's folder below the program; the pattern stays "*.edi".
 void LoadPictureList(forms::FileListBox& list, const QString& subject);
 

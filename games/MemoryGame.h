@@ -22,7 +22,7 @@ namespace games {
 class MemoryHost {
 public:
     enum class Timer { CardSelect, AnimCard };
-    enum class Effect { Click, ClickButton, Correct, Lose, Win };
+    using Effect = games::Effect;
 
     virtual ~MemoryHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

@@ -158,23 +158,7 @@ void frm_MEMORY::SetTimer(Timer timer, bool on)
 void frm_MEMORY::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::Click:
-        fcn_AUDIO::PlayClick();
-        break;
-    case Effect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    games::PlayEffect(effect);
 }
 
 void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
