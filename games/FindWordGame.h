@@ -25,7 +25,7 @@ namespace games {
 class FindWordHost {
 public:
     enum class Timer { Visual, Interval };
-    enum class Effect { Correct, Lose, Win };
+    using Effect = games::Effect;
 
     virtual ~FindWordHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

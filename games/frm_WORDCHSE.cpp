@@ -152,17 +152,7 @@ void frm_WORDCHSE::SetTimer(Timer timer, bool on)
 void frm_WORDCHSE::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    games::PlayEffect(effect);
 }
 
 void frm_WORDCHSE::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }

@@ -44,7 +44,8 @@ public:
     }
     void Play(Effect effect) override
     {
-        static const char* names[] = { "Correct", "Lose", "Win" };
+        static const char* names[]
+            = { "Click", "ClickButton", "Correct", "Incorrect", "Lose", "Win" };
         log << QStringLiteral("sound ") + names[int(effect)];
     }
     void PlayRecording(const QString& path) override
