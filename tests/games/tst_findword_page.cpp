@@ -2,35 +2,25 @@
 // settings hive: opened from the game menu, revealed by its own timers and played to a run of
 // ten by real clicks on the offscreen window. Plays from the sample data set when it has been
 // generated beside the program, and from a small folder of its own otherwise.
+#include "GamePageTest.h"
 #include "controls/ModuleUnderTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_WORDCHSE.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Host.h"
-#include "platform/forms/Paths.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
-#include "shell/frm_MENUSUB.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_MAIN.h"
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
-#include "support/PageEvents.h"
 #include "support/TestProfile.h"
-#include "support/TestWave.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
+
+using namespace pagetest;
 
 namespace {
 
-mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
-frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
 frm_WORDCHSE* game() { return forms::loaded<frm_WORDCHSE>(); }
 
 com::HostedControl* choice(int index) { return (*game()->pneCHOOSE)[index]; }
@@ -116,22 +106,6 @@ private:
     QElapsedTimer open;
 };
 
-bool writePicture(const QString& path, const QColor& color, const QString& word)
-{
-    QImage image(300, 228, QImage::Format_RGB32);
-    image.fill(color);
-    QPainter p(&image);
-    p.drawText(image.rect(), Qt::AlignCenter, word);
-    p.end();
-    return image.save(path, "PNG");
-}
-
-bool writeWave(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(testwave::square(0.05)) > 0;
-}
-
 } // namespace
 
 class tst_findword_page : public QObject {
@@ -157,31 +131,9 @@ void tst_findword_page::initTestCase()
     // Installed as a setup would: the choices find the control library by its records, wherever
     // the program folder is.
     QCOMPARE(com::ServerRegister(moduleUnderTest()), com::S_OK);
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-        subject = QStringLiteral("farm animals");
-    } else {
-        QVERIFY(fixture.isValid());
-        forms::setProgramFolderForTests(fixture.path());
-        subject = QStringLiteral("Farm Animals");
-        const QString folder = fixture.path() + QStringLiteral("/files/farm animals/");
-        QVERIFY(QDir().mkpath(folder));
-        const QStringList words { "cow", "duck", "goat", "hen", "horse", "pig", "sheep", "dog" };
-        for (int i = 0; i < words.size(); ++i) {
-            QVERIFY(writePicture(folder + words[i] + QStringLiteral(".edi"),
-                QColor::fromHsv(i * 45, 120, 240), words[i]));
-            QVERIFY(writeWave(folder + words[i] + QStringLiteral(".eda")));
-        }
-        QVERIFY(writeWave(folder + QStringLiteral("1.eda")));
-    }
-    mod_MAIN::Main();
-    settle();
-    mod_MAIN::strSUBJECT = subject;
-    emit mainWindow()->btnMENU->Click(-1);
-    settle();
-    QVERIFY(menu());
-    QCOMPARE(mainWindow()->activePage(), menu());
+    subject = useFarmAnimals(fixture);
+    QVERIFY(!subject.isEmpty());
+    QVERIFY(openGameMenu(subject));
 }
 
 void tst_findword_page::opensFromTheGameMenuAndRevealsOnTheBeat()
@@ -340,24 +292,11 @@ void tst_findword_page::pictureSpeaksItsWord()
 
 void tst_findword_page::closeReturnsToTheGameMenu()
 {
-    QPointer<frm_WORDCHSE> page = game();
-    mainWindow()->strVal(4);
-    click(page->imgCLOSE);
-    settle();
-    QVERIFY(page.isNull());
+    checkCloseReturnsToTheGameMenu(game(), QStringLiteral("10"));
     QVERIFY(!game());
-    QCOMPARE(mainWindow()->section(), 0L);
-    QCOMPARE(mainWindow()->activePage(), menu());
-    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 10 points"));
 }
 
-void tst_findword_page::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+void tst_findword_page::cleanupTestCase() { closeProgram(); }
 
 QTEST_MAIN(tst_findword_page)
 #include "tst_findword_page.moc"
