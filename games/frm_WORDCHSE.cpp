@@ -8,6 +8,7 @@
 #include "shell/mod_MAIN.h"
 
 #include <QPointer>
+#include <array>
 
 using forms::place;
 using games::FindWordGame;
