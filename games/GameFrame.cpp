@@ -1,6 +1,7 @@
 #include "games/GameFrame.h"
 
 #include "platform/forms/Controls.h"
+#include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
 
 #include <algorithm>
@@ -60,6 +61,30 @@ int RandomIndex(basic::RandomSource& random, int count)
         n = DrawIndex(random, count);
     }
     return n;
+}
+
+void PlayEffect(Effect effect)
+{
+    switch (effect) {
+    case Effect::Click:
+        fcn_AUDIO::PlayClick();
+        break;
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Incorrect:
+        fcn_AUDIO::PlayIncorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
 }
 
 void LoadPictureList(forms::FileListBox& list, const QString& subject)

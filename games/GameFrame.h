@@ -37,9 +37,6 @@ struct GameOptions {
     basic::RandomSource* random = nullptr;
 };
 
-// The short sounds a game plays (fcn_AUDIO); each plays to its end before the game goes on.
-enum class Effect { Click, ClickButton, Correct, Lose, Win };
-
 // The name without its last four characters (the ".edi").
 std::optional<QString> DropExtension(const QString& name);
 // The text before the first ".".
@@ -55,6 +52,11 @@ int DrawIndex(basic::RandomSource& random, int count);
 // The games' pick: reseed from the clock and draw, three times in a row, keeping the last draw.
 // Lies in 0 .. count - 1; 0 (which names no item) when count is below 1.
 int RandomIndex(basic::RandomSource& random, int count);
+
+// The short effects a game's rules ask their window for.
+enum class Effect { Click, ClickButton, Correct, Incorrect, Lose, Win };
+// Plays an effect to its end (fcn_AUDIO); at once, silently, when it cannot.
+void PlayEffect(Effect effect);
 
 // Points list at the subject's folder below the program; the pattern stays "*.edi".
 void LoadPictureList(forms::FileListBox& list, const QString& subject);

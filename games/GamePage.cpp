@@ -97,27 +97,6 @@ void GamePage::LevelBar::showRun(long run)
     setLevelTop(-double(run) * step);
 }
 
-void GamePage::PlayEffect(Effect effect)
-{
-    switch (effect) {
-    case Effect::Click:
-        fcn_AUDIO::PlayClick();
-        break;
-    case Effect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
-}
-
 void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
 {
     // Words come from file names: never markup, never more than one line.
@@ -166,7 +145,23 @@ GameOptions GamePage::gameOptions() const
     return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
 }
 
-bool GamePage::ShowCongratulationsMessage(
+bool GamePage::showWinMessage(
+    forms::Image* pic, const QString& head, const QString& text, const QString& word)
+{
+    QPointer<GamePage> self(this);
+    mod_MAIN::ShowWinMessage(pic, head, text, subjectCaption(), word);
+    return self && !self->isUnloading();
+}
+
+bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
+    const QString& text, const QString& word1, const QString& word2)
+{
+    QPointer<GamePage> self(this);
+    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, subjectCaption(), word1, word2);
+    return self && !self->isUnloading();
+}
+
+bool GamePage::showCongratulations(
     const QString& head, const QString& text, const QString& folder, const QString& word)
 {
     QPointer<GamePage> self(this);

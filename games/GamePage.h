@@ -49,9 +49,6 @@ public:
     forms::Image* imgWEB;
     forms::FileListBox flbPICTURES;
 
-    // Plays an effect to its end.
-    static void PlayEffect(Effect effect);
-
     // Shows text as plain text on one line of label, at its layout size of points, or smaller
     // down to half of it when the text is too wide; a text too wide even then ends in "…".
     static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
@@ -85,9 +82,16 @@ protected:
     };
     LevelBar createLevelBar(int left, int top, int width, int height, forms::OLE_COLOR back,
         int coverWidth, int coverHeight, forms::OLE_COLOR coverFill, forms::OLE_COLOR coverBorder);
-    // The message of a won series, with the congratulations picture; returns when it has been
-    // closed, with false when the page went away meanwhile.
-    bool ShowCongratulationsMessage(
+    // The result messages over this page, naming the subject by the page's subject label; each
+    // returns when closed, with false when the page went away meanwhile (unloaded), and then the
+    // game does nothing further.
+    bool showWinMessage(
+        forms::Image* pic, const QString& head, const QString& text, const QString& word);
+    bool showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
+        const QString& text, const QString& word1, const QString& word2);
+    // The congratulations picture with a won series' message; folder and word name the recording
+    // its picture speaks (none when empty).
+    bool showCongratulations(
         const QString& head, const QString& text, const QString& folder, const QString& word);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;

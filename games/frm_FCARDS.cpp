@@ -191,7 +191,7 @@ void frm_FCARDS::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(p
 bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
 {
     drawState();
-    return ShowCongratulationsMessage(head, text, QString(), QString());
+    return showCongratulations(head, text, QString(), QString());
 }
 
 void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

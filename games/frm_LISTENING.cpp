@@ -240,7 +240,7 @@ bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QStr
 bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)
 {
     drawState();
-    return ShowCongratulationsMessage(head, text, QString(), QString());
+    return showCongratulations(head, text, QString(), QString());
 }
 
 void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -145,8 +145,6 @@ void frm_MEMORY::drawState()
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
 }
 
-bool frm_MEMORY::stillLoaded() const { return !isUnloading(); }
-
 QPixmap frm_MEMORY::LoadPicture(const QString& path)
 {
     return GamePage::LoadPicture(path, QSize(forms::px(kCardWidth), forms::px(kCardHeight)));
@@ -160,34 +158,29 @@ void frm_MEMORY::SetTimer(Timer timer, bool on)
 void frm_MEMORY::Play(Effect effect)
 {
     drawState();
-    PlayEffect(effect);
+    games::PlayEffect(effect);
 }
 
 void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
 
 bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_MEMORY> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(
-        imgMATCH[std::size_t(card)], head, text, lblAnimalsfrm_MEMORY->Caption(), word);
-    return self && self->stillLoaded();
+    return showWinMessage(imgMATCH[std::size_t(card)], head, text, word);
 }
 
 bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
 {
     drawState();
-    return ShowCongratulationsMessage(head, text, lblAnimalsfrm_MEMORY->Caption(), word);
+    return showCongratulations(head, text, lblAnimalsfrm_MEMORY->Caption(), word);
 }
 
 bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,
     const QString& word1, const QString& word2)
 {
-    QPointer<frm_MEMORY> self(this);
     drawState();
-    mod_MAIN::ShowLoseMessage(imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head,
-        text, lblAnimalsfrm_MEMORY->Caption(), word1, word2);
-    return self && self->stillLoaded();
+    return showLoseMessage(
+        imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head, text, word1, word2);
 }
 
 void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

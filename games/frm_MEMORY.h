@@ -54,7 +54,6 @@ private:
         const QString& word1, const QString& word2) override;
     void AddPoints(long points) override;
     void StartNextGame() override { cmdPASS_Click(); }
-    bool stillLoaded() const;
 
     games::MemoryGame game;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A subject folder of empty picture files below a temporary program folder, for the tests of the
-// games' rules, and what a window hands the rules for it when a game starts.
+// A subject folder of empty picture files below a temporary program folder, for the tests of a
+// game's rules: the program uses the folder while the object lives.
 #include "games/GameFrame.h"
 #include "platform/forms/Paths.h"
 
@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class Subject {
+class TestSubject {
 public:
-    // Files named names and ".edi" in the folder of "Farm Animals".
-    explicit Subject(const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
+    // Files "<name>.edi" in the folder of the subject "Farm Animals", written in lower case to be
+    // found without regard to case.
+    explicit TestSubject(
+        const QStringList& names, const QString& language = QStringLiteral("AMERICAN"))
         : language(language)
     {
         forms::setProgramFolderForTests(dir.path());
@@ -23,7 +25,9 @@ public:
             f.open(QIODevice::WriteOnly);
         }
     }
-    ~Subject() { forms::setProgramFolderForTests(QString()); }
+    ~TestSubject() { forms::setProgramFolderForTests(QString()); }
+    TestSubject(const TestSubject&) = delete;
+    TestSubject& operator=(const TestSubject&) = delete;
 
     // What the window hands the rules when a game starts; the generator is the one installed
     // now (a test's scripted one).
@@ -36,3 +40,23 @@ private:
     QTemporaryDir dir;
     QString language;
 };
+
+// The name of an effect, for the logs of the fake hosts.
+inline QString effectName(games::Effect effect)
+{
+    switch (effect) {
+    case games::Effect::Click:
+        return QStringLiteral("Click");
+    case games::Effect::ClickButton:
+        return QStringLiteral("ClickButton");
+    case games::Effect::Correct:
+        return QStringLiteral("Correct");
+    case games::Effect::Incorrect:
+        return QStringLiteral("Incorrect");
+    case games::Effect::Lose:
+        return QStringLiteral("Lose");
+    case games::Effect::Win:
+        return QStringLiteral("Win");
+    }
+    return QString();
+}

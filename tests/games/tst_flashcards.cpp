@@ -65,7 +65,7 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     FlashCardsGame game { host, list };
-    explicit Table(const Subject& subject)
+    explicit Table(const TestSubject& subject)
     {
         host.game = &game;
         list.setPattern(QStringLiteral("*.edi"));
@@ -123,7 +123,7 @@ void tst_flashcards::randomCardFitsTheVariant()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, cards);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     ScriptedRandomGuard random;
     Table t(subject);
     const int count = int(cards.size() / 2);
@@ -145,7 +145,7 @@ void tst_flashcards::randomCardFitsTheVariant()
 
 void tst_flashcards::turnBothWays()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random;
     random->numbers
         = { 0, 0, ScriptedRandomGuard::pick(2, 5), 0, 0, ScriptedRandomGuard::pick(4, 5) };
@@ -187,7 +187,7 @@ void tst_flashcards::turnBothWays()
 
 void tst_flashcards::yesElevenTimes()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random; // every card the cow
     Table t(subject);
     for (int i = 1; i <= 10; ++i) {
@@ -227,7 +227,7 @@ void tst_flashcards::yesElevenTimes()
 
 void tst_flashcards::noEndsTheRun()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random;
     Table t(subject);
     for (int i = 0; i < 4; ++i) {
@@ -251,7 +251,7 @@ void tst_flashcards::stepsThroughTheDeck()
 {
     // Seven files, two of the other variant: the deck fills slots 0 to 4, and Back and Next wrap
     // over all seven.
-    Subject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
+    TestSubject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
     ScriptedRandomGuard random;
     Table t(subject);
     QCOMPARE(t.game.deck().filledCount(), 5);
@@ -287,7 +287,7 @@ void tst_flashcards::stepsThroughTheDeck()
 
 void tst_flashcards::arrowAfterShowTheWordLeavesTheCardTurnable()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random;
     Table t(subject);
     for (auto arrow : { &FlashCardsGame::imgNEXT_Click, &FlashCardsGame::imgPREV_Click }) {
@@ -310,7 +310,7 @@ void tst_flashcards::arrowAfterShowTheWordLeavesTheCardTurnable()
     QStringList many;
     for (int i = 0; i < 30; ++i)
         many << QStringLiteral("w%1").arg(i, 2, 10, QChar(u'0'));
-    Subject full(many);
+    TestSubject full(many);
     Table f(full);
     f.game.imgPREV_Click(); // 29
     QCOMPARE(f.game.lngPICINDEX, 29L);
@@ -323,7 +323,7 @@ void tst_flashcards::arrowAfterShowTheWordLeavesTheCardTurnable()
 
 void tst_flashcards::unreadablePictureLeavesTheSideEmpty()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random;
     random->numbers
         = { 0, 0, ScriptedRandomGuard::pick(0, 5), 0, 0, ScriptedRandomGuard::pick(1, 5) };
@@ -357,7 +357,7 @@ void tst_flashcards::noCardToShow()
 {
     QFETCH(QStringList, names);
     QFETCH(bool, folder);
-    Subject subject(names);
+    TestSubject subject(names);
     if (!folder)
         QVERIFY(QDir(forms::appPath(QStringLiteral("\\files\\farm animals"))).removeRecursively());
     ScriptedRandomGuard random;
@@ -383,7 +383,7 @@ void tst_flashcards::noCardToShow()
 
 void tst_flashcards::windowGoneDuringTheMessage()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     ScriptedRandomGuard random;
     Table t(subject);
     t.game.lngSCORE = 10;

@@ -43,11 +43,7 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    void Play(Effect effect) override
-    {
-        static const char* names[] = { "Click", "ClickButton", "Correct", "Lose", "Win" };
-        log << QStringLiteral("sound ") + names[int(effect)];
-    }
+    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
     void PlayRecording(const QString& path) override
     {
         log << QStringLiteral("recording ") + QFileInfo(path).fileName();
@@ -81,7 +77,7 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     ListeningGame game { host, list };
-    explicit Table(const Subject& subject, bool combined = false)
+    explicit Table(const TestSubject& subject, bool combined = false)
     {
         host.game = &game;
         list.setPattern(QStringLiteral("*.edi"));
@@ -155,7 +151,7 @@ void tst_listening::deckFromTheListing()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, words);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     QCOMPARE(t.deckWords(), words);
     for (int k = 0; k < words.size(); ++k)
@@ -169,7 +165,7 @@ void tst_listening::deckHoldsTwentySixAtMost()
     QStringList names;
     for (int i = 0; i < 30; ++i)
         names << QStringLiteral("w%1").arg(i, 2, 10, QChar(u'0'));
-    Subject subject(names);
+    TestSubject subject(names);
     struct Counting : FakeHost {
         int loads = 0;
         QPixmap LoadPicture(const QString& path) override
@@ -223,7 +219,7 @@ void tst_listening::questionIsDrawnAmongAnswerableFiles()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, asked);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     ScriptedRandomGuard random;
     for (int k = 0; k < asked.size(); ++k) {
@@ -247,7 +243,7 @@ void tst_listening::questionIsDrawnAmongAnswerableFiles()
 
 void tst_listening::rightAnswer()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     random->numbers
@@ -277,7 +273,7 @@ void tst_listening::rightAnswer()
 
 void tst_listening::wrongAnswer()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     random->numbers
@@ -306,7 +302,7 @@ void tst_listening::wrongAnswer()
 
 void tst_listening::tenRightInARow()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.pneSELECT_Click(subject.options()); // every draw 0: cow
@@ -370,7 +366,7 @@ void tst_listening::stepsAreJudged()
 {
     // Seven files, of which two serve the other variant: the deck fills slots 0 to 4, while Back
     // and Next step over all seven.
-    Subject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
+    TestSubject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
     Table t(subject);
     QCOMPARE(t.game.deck().filledCount(), 5);
     ScriptedRandomGuard random;
@@ -410,7 +406,7 @@ void tst_listening::stepsAreJudged()
 
 void tst_listening::slideShowStopsAfterOneStep()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.pneSELECT_Click(subject.options()); // cow
@@ -436,7 +432,7 @@ void tst_listening::slideShowStopsAfterOneStep()
 
 void tst_listening::slideShowHoldsWhileAMessageIsOpen()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.pneSELECT_Click(subject.options());
@@ -454,7 +450,7 @@ void tst_listening::slideShowHoldsWhileAMessageIsOpen()
 
 void tst_listening::replays()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random; // every draw 0: the cow
     // Nothing shown or asked yet: no word, no recording.
@@ -487,7 +483,7 @@ void tst_listening::replays()
 
 void tst_listening::unreadablePictureShowsNone()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     FakeHost host;
     host.unreadable = { "duck.edi" };
     forms::FileListBox list;
@@ -514,7 +510,7 @@ void tst_listening::unreadablePictureShowsNone()
 
 void tst_listening::windowGoneDuringMessage()
 {
-    Subject subject(kFarm);
+    TestSubject subject(kFarm);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.pneSELECT_Click(subject.options()); // cow
@@ -606,7 +602,7 @@ void tst_listening::letterPairsServeTheSubjectOfCombinedSounds()
     QFETCH(QString, subject);
     QFETCH(bool, pairs);
     QCOMPARE(games::UsesCombinedSound(subject), pairs);
-    Subject folder({ "sheep", "thumb" });
+    TestSubject folder({ "sheep", "thumb" });
     Table t(folder, games::UsesCombinedSound(subject));
     ScriptedRandomGuard random;
     t.game.pneSELECT_Click(folder.options()); // sheep
@@ -634,7 +630,7 @@ void tst_listening::noUsableWordAsksNothing()
     QFETCH(QStringList, names);
     QFETCH(bool, folder);
     QFETCH(int, thumbnails);
-    Subject subject(names);
+    TestSubject subject(names);
     if (!folder)
         QVERIFY(QDir(forms::appPath(QStringLiteral("\\files\\farm animals"))).removeRecursively());
     Table t(subject);

@@ -4,14 +4,10 @@
 #include "TestSubject.h"
 #include "games/MemoryGame.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Paths.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using games::GameOptions;
@@ -24,7 +20,7 @@ namespace {
 class FakeHost : public MemoryHost {
 public:
     MemoryGame* game = nullptr;
-    const Subject* subject = nullptr;
+    const TestSubject* subject = nullptr;
     QStringList log;
     QStringList labelAtMessage; // the attempts label while each message is open
     QSet<QString> unreadable; // file names whose picture cannot be read
@@ -43,11 +39,7 @@ public:
     {
         (timer == Timer::CardSelect ? cardSelect : animCard) = on;
     }
-    void Play(Effect effect) override
-    {
-        static const char* names[] = { "Click", "ClickButton", "Correct", "Lose", "Win" };
-        log << QStringLiteral("sound ") + names[int(effect)];
-    }
+    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
     void PlayRecording(const QString& path) override
     {
         log << QStringLiteral("recording ") + QFileInfo(path).fileName();
@@ -84,7 +76,7 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     MemoryGame game { host, list };
-    explicit Table(const Subject& subject)
+    explicit Table(const TestSubject& subject)
     {
         host.game = &game;
         host.subject = &subject;
@@ -163,7 +155,7 @@ void tst_memory::drawPutsSixWordsOnTwoCardsEach()
     QFETCH(QStringList, names);
     QFETCH(QString, language);
     QFETCH(QStringList, words);
-    Subject subject(names, language);
+    TestSubject subject(names, language);
     Table t(subject);
     for (int round = 0; round < 40; ++round) {
         t.game.NewGameMtch(subject.options());
@@ -183,7 +175,7 @@ void tst_memory::scriptedDraw()
 {
     // The first card draws twice and keeps the last; every other card draws three times; each
     // draw is among the files (then the words) that can still be used.
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     using G = ScriptedRandomGuard;
@@ -206,7 +198,7 @@ void tst_memory::scriptedDraw()
 
 void tst_memory::fewerThanSevenFilesGivesNoWords()
 {
-    Subject subject(kEight.mid(0, 6));
+    TestSubject subject(kEight.mid(0, 6));
     Table t(subject);
     t.game.lngATTEMPTS = 5;
     t.game.NewGame(subject.options());
@@ -245,7 +237,7 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
 {
     QFETCH(QString, language);
     QFETCH(bool, playable);
-    Subject subject(
+    TestSubject subject(
         { "01 cat", "cat", "dog", "hen", "pig", "color type_us", "gray type_us", "" }, language);
     Table t(subject);
     t.game.NewGame(subject.options()); // ends whether or not a game can be drawn
@@ -260,7 +252,7 @@ void tst_memory::tooFewUsableWordsDealsNoWords()
 
 void tst_memory::perfectGame()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random; // every number 0: cards 0 to 5 and 6 to 11 hold ant .. fox
     t.game.NewGame(subject.options());
@@ -320,7 +312,7 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, message);
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -339,7 +331,7 @@ void tst_memory::mismatchNamesTheLowerCardFirst()
 
 void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -362,7 +354,7 @@ void tst_memory::moreThanTwentyAttemptsAwardNegativePoints()
 
 void tst_memory::clicksThatDoNothing()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -385,7 +377,7 @@ void tst_memory::clicksThatDoNothing()
 
 void tst_memory::thirdCardResetLeavesFoundPairsFound()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random;
     t.game.NewGame(subject.options());
@@ -412,7 +404,7 @@ void tst_memory::thirdCardResetLeavesFoundPairsFound()
 
 void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.host.unreadable.insert(QStringLiteral("ant.edi"));
     ScriptedRandomGuard random;
@@ -431,7 +423,7 @@ void tst_memory::unreadablePictureLeavesCardWithoutPicture()
 
 void tst_memory::dealShowsOneCardPerTick()
 {
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     t.game.NewGame(subject.options());
     QVERIFY(t.host.cardSelect && !t.host.animCard);
@@ -465,7 +457,7 @@ void tst_memory::backColoursOfTheCardStates()
 {
     QFETCH(int, steps);
     QFETCH(forms::OLE_COLOR, colour);
-    Subject subject(kEight);
+    TestSubject subject(kEight);
     Table t(subject);
     ScriptedRandomGuard random; // cards 0 and 6 hold ant
     t.game.NewGame(subject.options());

@@ -2,31 +2,21 @@
 // hive: opened from the game menu, dealt by its timers and played to the end by real clicks on
 // the offscreen window. Plays from the sample data set when it has been generated beside the
 // program, and from a small folder of its own otherwise.
+#include "GamePageTest.h"
 #include "games/frm_MEMORY.h"
-#include "platform/forms/Paths.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
-#include "shell/frm_MENUSUB.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
-#include "support/PageEvents.h"
 #include "support/TestProfile.h"
 
-#include <QDir>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include <limits>
+
+using namespace pagetest;
 
 namespace {
 
-mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
-frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
 frm_MEMORY* game() { return forms::loaded<frm_MEMORY>(); }
 
 // Closes every result message as soon as it shows, noting its text.
@@ -55,18 +45,6 @@ private:
     QTimer poll;
 };
 
-bool writePicture(const QString& path, const QColor& color, const QString& word)
-{
-    QImage image(300, 228, QImage::Format_RGB32);
-    image.fill(color);
-    QPainter p(&image);
-    p.setBrush(color.lighter(160));
-    p.drawEllipse(QPoint(150, 110), 90, 70);
-    p.drawText(image.rect(), Qt::AlignCenter, word);
-    p.end();
-    return image.save(path, "PNG");
-}
-
 } // namespace
 
 class tst_memory_page : public QObject {
@@ -92,28 +70,9 @@ private slots:
 void tst_memory_page::initTestCase()
 {
     reg::resetHive();
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-        subject = QStringLiteral("farm animals");
-    } else {
-        QVERIFY(fixture.isValid());
-        forms::setProgramFolderForTests(fixture.path());
-        subject = QStringLiteral("Farm Animals");
-        const QString folder = fixture.path() + QStringLiteral("/files/farm animals/");
-        QVERIFY(QDir().mkpath(folder));
-        const QStringList words { "cow", "duck", "goat", "hen", "horse", "pig", "sheep", "dog" };
-        for (int i = 0; i < words.size(); ++i)
-            QVERIFY(writePicture(folder + words[i] + QStringLiteral(".edi"),
-                QColor::fromHsv(i * 45, 120, 240), words[i]));
-    }
-    mod_MAIN::Main();
-    settle();
-    mod_MAIN::strSUBJECT = subject;
-    emit mainWindow()->btnMENU->Click(-1);
-    settle();
-    QVERIFY(menu());
-    QCOMPARE(mainWindow()->activePage(), menu());
+    subject = useFarmAnimals(fixture);
+    QVERIFY(!subject.isEmpty());
+    QVERIFY(openGameMenu(subject));
 }
 
 void tst_memory_page::opensFromTheGameMenu()
@@ -245,15 +204,8 @@ void tst_memory_page::playsToTheEndByClicks()
 
 void tst_memory_page::closeReturnsToTheGameMenu()
 {
-    QPointer<frm_MEMORY> page = game();
-    mainWindow()->strVal(3);
-    click(page->imgCLOSE);
-    settle();
-    QVERIFY(page.isNull());
+    checkCloseReturnsToTheGameMenu(game(), QStringLiteral("13"));
     QVERIFY(!game());
-    QCOMPARE(mainWindow()->section(), 0L);
-    QCOMPARE(mainWindow()->activePage(), menu());
-    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 13 points"));
 }
 
 void tst_memory_page::opensFreshEachTime()
@@ -308,13 +260,7 @@ void tst_memory_page::attemptsLabelFits()
     QCOMPARE(label->font().pointSizeF(), 14.25);
 }
 
-void tst_memory_page::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+void tst_memory_page::cleanupTestCase() { closeProgram(); }
 
 QTEST_MAIN(tst_memory_page)
 #include "tst_memory_page.moc"

@@ -1,0 +1,113 @@
+#pragma once
+// The rules of the find-the-word game, apart from its window: each turn one picture of the
+// subject and five written words, the picture's word and four of other pictures in random order;
+// the five appear one after the other on two timers, each with the subject's chime; a right
+// choice counts towards a run of ten, which wins 10 points. The window (frm_WORDCHSE) maps its
+// events onto these operations and draws the state; everything else the rules make happen goes
+// through FindWordHost, so tests drive them with scripted random numbers and a fake host.
+//
+// Every draw is made among the files that can be used at that moment, so a turn is always dealt
+// at once or not at all: a folder with fewer than two usable words (fitting the language variant,
+// not empty) deals no turn, and the window says so in its prompt.
+#include "games/GameFrame.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace forms {
+class FileListBox;
+}
+
+namespace games {
+
+class FindWordHost {
+public:
+    enum class Timer { Visual, Interval };
+    using Effect = games::Effect;
+
+    virtual ~FindWordHost() = default;
+    // The picture of a word file, or a null picture when it cannot be read.
+    virtual QPixmap LoadPicture(const QString& path) = 0;
+    // Switches a reveal timer; switching on a running timer does not restart it.
+    virtual void SetTimer(Timer timer, bool on) = 0;
+    // Effects play to their end; a recording starts and returns at once.
+    virtual void Play(Effect effect) = 0;
+    virtual void PlayRecording(const QString& path) = 0;
+    // The modal messages; each returns when closed, with false when the game went away meanwhile
+    // (its window unloaded), and then the rules do nothing further. ShowWin shows the turn's
+    // picture and keeps the recording of word; ShowCongratulations shows the congratulations
+    // picture and keeps no recording.
+    virtual bool ShowWin(const QString& head, const QString& text, const QString& word) = 0;
+    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
+    virtual void AddPoints(long points) = 0;
+    // The inner height of the level bar's box, in twips.
+    virtual int ScaleHeight() const = 0;
+};
+
+class FindWordGame {
+public:
+    static constexpr int kChoices = 5;
+    static constexpr long kRun = 10;
+    static constexpr long kPoints = 10;
+
+    struct Choice {
+        QString caption;
+        bool visible = false;
+    };
+
+    // list is the window's flbPICTURES; both it and host outlive the rules.
+    FindWordGame(FindWordHost& host, forms::FileListBox& list);
+
+    // The window's activation (after its title refresh): a turn of these options is dealt, the
+    // cover and the run label are set from the run.
+    void Form_Activate(const GameOptions& options);
+    // Deals a turn: the word, its picture, the five choices (hidden until revealed), the reveal
+    // started. With fewer than two usable words it deals nothing and sets noWords.
+    void NextWord();
+    void pneCHOOSE_Click(int index);
+    // Speaks the turn's word.
+    void picMAIN_Click();
+    void tmrVISUAL_Timer();
+    void tmrINTERVAL_Timer();
+
+    const Choice& choice(int index) const { return choices[std::size_t(index)]; }
+    // The run label: lngSCORE & "/10".
+    QString runCaption() const;
+    // The cover's Top in twips.
+    double coverTop() const { return shpLEVELTop; }
+    bool coverShown() const { return shpLEVELShown; }
+    const QPixmap& picture() const { return picMAIN; }
+    // True when the last deal found too few words to play.
+    bool noWords() const { return tooFewWords; }
+    // The word of a file name as this game makes it.
+    static QString WordOf(const QString& fileName);
+
+    long lngFILECOUNT = 0;
+    long lngSCORE = 0;
+    long lngREVEALED = 0;
+    // The turn's answer word; five blanks until the first turn.
+    QString lblSPEAK = QStringLiteral("     ");
+    // The working list of the turn's five file names; empty once they are on the choices.
+    QStringList lstLIST;
+
+private:
+    bool fits(const QString& fileName) const;
+    // Adds one more name drawn among the usable files not in lstLIST (that fit the language
+    // when fitting); false when there is none.
+    bool addOther(bool fitting);
+    void setCover(double top);
+    void praise();
+
+    FindWordHost& host;
+    forms::FileListBox& flbPICTURES;
+    GameOptions options;
+    std::array<Choice, kChoices> choices;
+    QPixmap picMAIN;
+    double shpLEVELTop = 0;
+    bool shpLEVELShown = false;
+    bool tooFewWords = false;
+};
+
+} // namespace games

@@ -1,0 +1,234 @@
+// The find-the-word window on the table of hostile subject folders (BadFolders.h). Each case
+// opens the real page from the game menu, lets the reveal run, clicks the picture, a wrong and a
+// right choice by real clicks, clicks the pictures of the result messages (which speak the
+// recordings) and closes them, and ends with a page that still answers and goes back to the game
+// menu. A folder with too few words deals no turn and says so. A watchdog ends the run when a case
+// hangs.
+#include "BadFolders.h"
+#include "games/PaneDriver.h"
+#include "games/frm_WORDCHSE.h"
+#include "platform/com/Host.h"
+#include "platform/registry/Registry.h"
+#include "support/AudioEventLog.h"
+#include "support/TestProfile.h"
+
+#include <QImageReader>
+
+using namespace badfolders;
+using games::FindWordGame;
+
+namespace {
+
+frm_WORDCHSE* game() { return forms::loaded<frm_WORDCHSE>(); }
+com::HostedControl* choice(int index) { return (*game()->pneCHOOSE)[index]; }
+
+void clickChoice(int index)
+{
+    QWidget* face = choice(index)->childAt(choice(index)->rect().center());
+    QVERIFY(face);
+    click(face);
+}
+
+// The first choice whose caption is (or is not) the turn's word; -1 when there is none.
+int choiceWhere(bool right)
+{
+    for (int i = 0; i < FindWordGame::kChoices; ++i)
+        if ((games::PaneCaption(choice(i)) == game()->lblSPEAK->Caption()) == right)
+            return i;
+    return -1;
+}
+
+// What the game can make of the folder: turns, or none.
+enum class Expect { NoWords, Turns };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expect)
+
+class tst_baddata_findword : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    Watchdog watchdog;
+
+private slots:
+    void initTestCase();
+    void badSubjectFolder_data();
+    void badSubjectFolder();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    void playNoWords();
+    void playTurns(const QString& subject);
+    void checkTurn();
+};
+
+void tst_baddata_findword::initTestCase()
+{
+    reg::resetHive();
+    mod_MAIN::Main();
+    settle();
+    QVERIFY(mainWindow());
+}
+
+void tst_baddata_findword::badSubjectFolder_data()
+{
+    addRows<Expect>({
+        { "no files folder", Expect::NoWords },
+        { "no subject folder", Expect::NoWords },
+        { "empty subject folder", Expect::NoWords },
+        { "subject folder is a file", Expect::NoWords },
+        { "six pictures only", Expect::Turns },
+        { "folders named like pictures", Expect::Turns },
+        { "special files named like pictures", Expect::NoWords },
+        { "pictures that are not pictures", Expect::Turns },
+        { "pictures nobody may read", Expect::Turns },
+        { "recordings that are not waves", Expect::Turns },
+        { "folders named like recordings", Expect::Turns },
+        { "special files named like recordings", Expect::Turns },
+        { "odd file names", Expect::Turns },
+        { "names that climb out of the folder", Expect::Turns },
+        { "very long names", Expect::Turns },
+        { "very long names without blanks", Expect::Turns },
+        { "names that give too few words", Expect::Turns }, // two words: cow and hen
+        { "names of the other variant only", Expect::NoWords },
+        { "names that are not UTF-8", Expect::NoWords },
+        { "a very full folder", Expect::Turns },
+        { "subject written in another case, not ASCII", Expect::Turns },
+    });
+}
+
+void tst_baddata_findword::badSubjectFolder()
+{
+    if (!inThisShard())
+        QSKIP("another shard plays this case");
+    QFETCH(QString, subject);
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+
+    CaseFolder folder(subject, build);
+    QVERIFY(folder.isBuilt());
+
+    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
+    EventLog sounds;
+    QVERIFY(openFromMenu<frm_WORDCHSE>(4, subject));
+    QCOMPARE(game()->lblAnimalsfrm_WORDCHSE->Caption(), subject);
+    QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
+    checkListing(game());
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playTurns(subject);
+    if (QTest::currentTestFailed())
+        return;
+    checkStillAnswers(game());
+    watchdog.disarm();
+
+    checkRecordingsPlayed(sounds.take(), subject);
+}
+
+void tst_baddata_findword::playNoWords()
+{
+    QPointer<frm_WORDCHSE> page = game();
+    MessageCloser closer;
+    // Past the time the first choice would show: nothing shows, and the prompt says why in one
+    // line.
+    QTest::qWait(700);
+    for (int i = 0; i < FindWordGame::kChoices; ++i)
+        QVERIFY(!choice(i)->isVisible());
+    QVERIFY(page->rules().noWords());
+    QCOMPARE(page->lblChooseAWord->Caption(), frm_WORDCHSE::kTooFewWords);
+    QVERIFY(fitsIn(page->lblChooseAWord)(page->lblChooseAWord->Caption()));
+    keepPicture(mainWindow(), 0);
+    QVERIFY(page->picMAIN->Picture().isNull());
+    QVERIFY(!page->tmrVISUAL->Enabled());
+    click(page->picMAIN);
+    QVERIFY(page);
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
+    settle();
+    QCOMPARE(closer.shown.size(), 0);
+}
+
+void tst_baddata_findword::checkTurn()
+{
+    // The word is among the choices, every caption is the word of a listed file, and the picture
+    // is that of a file of the word, or none when no such file could be read.
+    const QString word = game()->lblSPEAK->Caption();
+    QVERIFY(!word.isEmpty());
+    QVERIFY(choiceWhere(true) >= 0);
+    const forms::FileListBox& list = game()->flbPICTURES;
+    QSet<QString> words;
+    bool readable = false, unreadable = false;
+    for (const QString& name : list.Files()) {
+        const QString w = FindWordGame::WordOf(name);
+        words.insert(w);
+        if (w != word)
+            continue;
+        const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+        readable = readable || reads;
+        unreadable = unreadable || !reads;
+    }
+    for (int i = 0; i < FindWordGame::kChoices; ++i) {
+        const QString caption = games::PaneCaption(choice(i));
+        QVERIFY2(caption.isEmpty() || words.contains(caption), qPrintable(caption));
+    }
+    if (game()->picMAIN->Picture().isNull())
+        QVERIFY2(unreadable, qPrintable(word));
+    else
+        QVERIFY2(readable, qPrintable(word));
+}
+
+void tst_baddata_findword::playTurns(const QString& subject)
+{
+    QPointer<frm_WORDCHSE> page = game();
+    QTRY_VERIFY_WITH_TIMEOUT(choice(4)->isVisible(), 5000);
+    for (int i = 0; i < FindWordGame::kChoices; ++i)
+        QVERIFY(choice(i)->isVisible());
+    QCOMPARE(page->lblChooseAWord->Caption(), frm_WORDCHSE::kTitle);
+    checkTurn();
+    if (QTest::currentTestFailed())
+        return;
+    click(page->picMAIN);
+
+    MessageCloser closer;
+    QList<Shown> expected;
+    // A wrong choice, when the turn has one: the word is named, the run starts over.
+    if (const int wrong = choiceWhere(false); wrong >= 0) {
+        const QString word = page->lblSPEAK->Caption();
+        clickChoice(wrong);
+        QVERIFY(page);
+        expected.append({ QStringLiteral("win"), QStringLiteral("Sorry, the word is ") + word, true,
+            false, recordingOf(subject, word), {}, {} });
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
+        checkTurn();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // A right one, as soon as it shows.
+    const int right = choiceWhere(true);
+    QTRY_VERIFY_WITH_TIMEOUT(choice(right)->isVisible(), 5000);
+    const QString word = page->lblSPEAK->Caption();
+    clickChoice(right);
+    QVERIFY(page);
+    expected.append(
+        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + word + u'.', true,
+            false, recordingOf(subject, word), {}, {} });
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("1/10"));
+    checkShown(closer.shown, expected);
+}
+
+void tst_baddata_findword::cleanup()
+{
+    closeLeftovers(game());
+    watchdog.disarm();
+}
+
+void tst_baddata_findword::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+}
+
+QTEST_MAIN(tst_baddata_findword)
+#include "tst_baddata_findword.moc"
