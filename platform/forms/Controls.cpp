@@ -57,7 +57,13 @@ namespace {
     template <class Control>
     bool raiseMouseEvents(Control* control, ClickTracker& clicks, const QEvent* event)
     {
-        switch (clicks.track(control, event)) {
+        const ClickTracker::Step step = clicks.track(control, event);
+        if constexpr (requires { &Control::MouseUp; }) {
+            if (step == ClickTracker::Step::Up || step == ClickTracker::Step::Click)
+                emit control->MouseUp(
+                    control->Index(), static_cast<const QMouseEvent*>(event)->button());
+        }
+        switch (step) {
         case ClickTracker::Step::None:
             return false;
         case ClickTracker::Step::Click:

@@ -68,7 +68,8 @@ private:
 };
 
 // A label whose Tag holds a text beside its caption. A double click raises Click once, then
-// DblClick.
+// DblClick. Every release of a button pressed over it raises MouseUp with that button, wherever
+// the pointer is then; a release that makes a click raises MouseUp first.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -91,6 +92,7 @@ signals:
     void Click(int index);
     void DblClick(int index);
     void MouseMove(int index);
+    void MouseUp(int index, Qt::MouseButton button);
 
 protected:
     bool event(QEvent* e) override;
