@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 namespace forms {
@@ -135,25 +136,41 @@ void Dialog::showEvent(QShowEvent* event)
     Form::showEvent(event);
 }
 
+namespace {
+    // Runs dialog modally, centred on area; returns when it has been unloaded or destroyed.
+    void runCentred(Form* dialog, const QRect& area)
+    {
+        QPointer<Form> guard(dialog);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+        QEventLoop loop;
+        ModalWatch watch(dialog, &loop);
+        dialog->show();
+        dialog->activateWindow();
+        if (isOpen(guard))
+            guard->runActivate();
+        if (isOpen(guard))
+            loop.exec(QEventLoop::DialogExec);
+        if (guard)
+            guard->removeEventFilter(&watch);
+    }
+}
+
 void runModal(Form* dialog, QWidget* owner)
 {
-    QPointer<Form> guard(dialog);
     if (!dialog || !owner || dialog->isUnloading())
         return;
     dialog->setParent(owner, Qt::Dialog | Qt::FramelessWindowHint);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    const QRect frame = owner->frameGeometry();
-    dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-    QEventLoop loop;
-    ModalWatch watch(dialog, &loop);
-    dialog->show();
-    dialog->activateWindow();
-    if (isOpen(guard))
-        guard->runActivate();
-    if (isOpen(guard))
-        loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        guard->removeEventFilter(&watch);
+    runCentred(dialog, owner->frameGeometry());
+}
+
+void runModalOnScreen(Form* dialog)
+{
+    if (!dialog || dialog->isUnloading())
+        return;
+    dialog->setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    runCentred(dialog, screen ? screen->geometry() : QRect(QPoint(), dialog->size()));
 }
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #pragma once
-// The program's modal dialogs (the result messages, the settings dialog, the About box): a fixed
+// The program's modal dialogs (the result messages, the settings dialog, the About box, the
+// developer's toolbox page): a fixed
 // client area with no title bar, a blue band across the top with the dialog's title on it, an
 // optional thin border, a default and a cancel button, moved by dragging its body, and one way of
 // running them modally over the main window.
@@ -16,7 +17,9 @@
 // null when there is no owner (the program is closing down) or F is already open (a game timer
 // that ticks in the dialog's own loop must not open it a second time); the caller fills it and
 // hands it to runModal(), which returns when it has been unloaded. showModal<F>(owner) does both
-// for a dialog that fills itself in its Form_Load.
+// for a dialog that fills itself in its Form_Load. A dialog shown with no owner (the toolbox page)
+// runs the same way, centred on the screen: loadModalOnScreen<F>(), runModalOnScreen(),
+// showModalOnScreen<F>().
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -83,21 +86,32 @@ private:
 // through a QPointer to look at it afterwards.
 void runModal(Form* dialog, QWidget* owner);
 
-// The dialog F, loaded for runModal() over owner; null when there is no owner or F is open.
-template <class F> F* loadModal(QWidget* owner)
+// The same run with no owner: a top-level window centred on the screen.
+void runModalOnScreen(Form* dialog);
+
+// The dialog F, loaded for runModalOnScreen(); null when F is open.
+template <class F> F* loadModalOnScreen()
 {
-    if (!owner)
-        return nullptr;
     if (const F* open = loaded<F>(); open && open->isVisible())
         return nullptr;
     return load<F>();
 }
+
+// The dialog F, loaded for runModal() over owner; null when there is no owner or F is open.
+template <class F> F* loadModal(QWidget* owner) { return owner ? loadModalOnScreen<F>() : nullptr; }
 
 // Loads F and runs it modally over owner; returns at once when loadModal() gives nothing.
 template <class F> void showModal(QWidget* owner)
 {
     if (F* dialog = loadModal<F>(owner))
         runModal(dialog, owner);
+}
+
+// Loads F and runs it modally with no owner; returns at once when F is open.
+template <class F> void showModalOnScreen()
+{
+    if (F* dialog = loadModalOnScreen<F>())
+        runModalOnScreen(dialog);
 }
 
 } // namespace forms

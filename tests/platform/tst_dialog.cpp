@@ -4,7 +4,9 @@
 #include "platform/forms/Units.h"
 #include "support/ModalRun.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -152,6 +154,31 @@ private slots:
         QVERIFY(returned);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!seen);
+    }
+
+    void runsOnTheScreenWithoutOwner()
+    {
+        QWidget* parent = owner.get();
+        Qt::WindowModality modality = Qt::NonModal;
+        QPoint centre;
+        QList<bool> activations;
+        bool activeModal = false;
+        QVERIFY(whileOpen<PlainDialog>([] { forms::showModalOnScreen<PlainDialog>(); },
+            [&](PlainDialog* d) {
+                parent = d->parentWidget();
+                modality = d->windowModality();
+                centre = d->frameGeometry().center();
+                activations = d->activations;
+                activeModal = QApplication::activeModalWidget() == d;
+                // Asked again while open, it does not open a second time.
+                QCOMPARE(forms::loadModalOnScreen<PlainDialog>(), nullptr);
+            }));
+        QCOMPARE(parent, nullptr);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(activeModal);
+        const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY((centre - screen).manhattanLength() <= 2);
+        QCOMPARE(activations, QList<bool> { true });
     }
 
     void noOwnerNoRun()
