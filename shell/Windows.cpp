@@ -1,6 +1,7 @@
 #include "shell/Windows.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
@@ -11,6 +12,7 @@
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
 #include "shell/mod_MAIN.h"
+#include "shell/msg_ABOUT.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_SET.h"
 #include "shell/msg_WIN.h"
@@ -34,9 +36,9 @@ void setGameMenuTitle(const QString& title)
 
 void unloadGameMenu() { forms::unload<frm_MENUSUB>(); }
 
-void showAboutBox() { }
+void showAboutBox() { forms::showModal<msg_ABOUT>(forms::loaded<mdi_MAIN>()); }
 
-void unloadAboutBox() { }
+void unloadAboutBox() { forms::unload<msg_ABOUT>(); }
 
 void showSettings() { forms::showModal<msg_SET>(forms::loaded<mdi_MAIN>()); }
 
@@ -77,6 +79,7 @@ void unloadAllWindows()
     std::vector<Window> windows {
         { QStringLiteral("frm_MENUHOME"), &forms::unload<frm_MENUHOME> },
         { QStringLiteral("frm_MENUSUB"), &forms::unload<frm_MENUSUB> },
+        { QStringLiteral("msg_ABOUT"), &forms::unload<msg_ABOUT> },
         { QStringLiteral("msg_SET"), &forms::unload<msg_SET> },
         { QStringLiteral("msg_WIN"), &forms::unload<msg_WIN> },
         { QStringLiteral("msg_LOSE"), &forms::unload<msg_LOSE> },

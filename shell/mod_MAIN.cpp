@@ -18,7 +18,17 @@ QString strCURRENTWORD;
 
 QString DetailsKey() { return mod_ITEMS::strREGPATH + QStringLiteral("Settings\\Details"); }
 
-bool InIDE() { return LINGOPUP_DEV != 0; }
+namespace {
+    std::optional<bool>& inIDEForTests()
+    {
+        static std::optional<bool> answer;
+        return answer;
+    }
+}
+
+bool InIDE() { return inIDEForTests().value_or(LINGOPUP_DEV != 0); }
+
+void setInIDEForTests(std::optional<bool> answer) { inIDEForTests() = answer; }
 
 void Main()
 {

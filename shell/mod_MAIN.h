@@ -2,6 +2,7 @@
 // The shared state of the program and the procedures that many windows call.
 #include <QString>
 #include <memory>
+#include <optional>
 
 class clsm_REG;
 class QWidget;
@@ -25,6 +26,8 @@ extern QString strCURRENTWORD;
 void Main();
 // True only in a development build.
 bool InIDE();
+// Tests ask for either answer; nullopt gives back the build's own.
+void setInIDEForTests(std::optional<bool> answer);
 
 // "Settings\Details" below the program's base key.
 QString DetailsKey();

@@ -29,6 +29,12 @@ namespace {
         return hook;
     }
 
+    LinkOpenObserver& linkOpenObserver()
+    {
+        static LinkOpenObserver observer;
+        return observer;
+    }
+
     int& timeoutForTests()
     {
         static int ms = 0;
@@ -87,6 +93,8 @@ std::optional<double> RemoteVersion(QStringView text)
 bool IsNewerVersion(const QString& local, double remote) { return basic::Val(local) < remote; }
 
 void setUpdateMessageBox(UpdateMessageBox box) { messageBoxHook() = std::move(box); }
+
+void setLinkOpenObserver(LinkOpenObserver observer) { linkOpenObserver() = std::move(observer); }
 
 void setDownloadTimeoutForTests(int ms) { timeoutForTests() = ms; }
 
@@ -153,7 +161,9 @@ bool FileExistCheck(const QString& path) { return QFileInfo(path).isFile(); }
 
 void LinkOpen(const QString& hWndText, const QString& protocol, const QString& address)
 {
-    Q_UNUSED(hWndText); // the desktop opens links without an owner window
+    // hWndText only names the owner: the desktop opens links without one.
+    if (linkOpenObserver())
+        linkOpenObserver()(hWndText, protocol, address);
     Hourglass busy;
     if (const auto target = web::MapLink(protocol, address, App::Path()))
         web::OpenLink(target->url);

@@ -22,6 +22,11 @@ using UpdateMessageBox = std::function<QMessageBox::StandardButton(const QString
     const QString& title, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)>;
 void setUpdateMessageBox(UpdateMessageBox box); // an empty function restores the real box
 
+// Sees the arguments of every LinkOpen call before the link is opened; empty stops it.
+using LinkOpenObserver
+    = std::function<void(const QString& hWndText, const QString& protocol, const QString& address)>;
+void setLinkOpenObserver(LinkOpenObserver observer);
+
 // The deadline of each download in milliseconds; 0 restores the default of 15 seconds.
 void setDownloadTimeoutForTests(int ms);
 
