@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace forms {
 
@@ -259,21 +260,54 @@ void FileListBox::setPattern(const QString& p)
     Refresh();
 }
 
+void FileListBox::setHidden(bool listed)
+{
+    hidden = listed;
+    Refresh();
+}
+
 void FileListBox::Refresh()
 {
     files.clear();
     if (path.isEmpty())
         return;
     QDir dir(path);
-    const QStringList names = dir.entryList(
-        pattern.split(u';', Qt::SkipEmptyParts), QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QStringList names = dir.entryList(pattern.split(u';', Qt::SkipEmptyParts),
+        hidden ? QDir::Files | QDir::Hidden : QDir::Files, QDir::NoSort);
     // Regular files only: the listing keeps a link to a pipe or a device, whose reading blocks
     // or never ends.
     for (const QString& name : names)
         if (QFileInfo(dir.filePath(name)).isFile())
             files.append(name);
-    std::sort(files.begin(), files.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const int byName = a.compare(b, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a < b;
+    });
+}
+
+// ---- ProgressBar ----
+ProgressBar::ProgressBar(QWidget* parent)
+    : QProgressBar(parent)
+{
+    setRange(0, 100);
+    QProgressBar::setValue(0);
+    setTextVisible(false);
+}
+
+void ProgressBar::setMax(qsizetype max)
+{
+    if (max < 1)
+        return;
+    const int m = int(std::min<qsizetype>(max, std::numeric_limits<int>::max()));
+    if (value() > m)
+        QProgressBar::setValue(m); // Qt would empty the bar instead
+    setMaximum(m);
+}
+
+void ProgressBar::setValue(qsizetype v)
+{
+    if (v >= 0 && v <= maximum())
+        QProgressBar::setValue(int(v));
 }
 
 } // namespace forms

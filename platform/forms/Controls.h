@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -162,7 +163,9 @@ private:
 };
 
 // A file list: the regular files of a folder that match a pattern, sorted by name without regard
-// to case. A link counts as what it leads to, so links to pipes and devices are left out.
+// to case (names that differ only in case in a fixed order). A link counts as what it leads to,
+// so links to pipes and devices are left out. Hidden files (names starting with ".") are listed
+// unless Hidden is set to false.
 class FileListBox : public QObject {
     Q_OBJECT
 public:
@@ -171,6 +174,8 @@ public:
     void setPath(const QString& folder); // resolved without regard to case; re-reads the list
     QString Pattern() const { return pattern; }
     void setPattern(const QString& p);
+    bool Hidden() const { return hidden; }
+    void setHidden(bool listed);
     void Refresh();
     int ListCount() const { return int(files.size()); }
     QString List(int i) const { return i >= 0 && i < files.size() ? files[i] : QString(); }
@@ -179,7 +184,21 @@ public:
 private:
     QString path;
     QString pattern = QStringLiteral("*.*");
+    bool hidden = true;
     QStringList files;
+};
+
+// A progress bar with a maximum and a value, from 0. A maximum below 1 is refused and the bar
+// keeps the one it had (a maximum of 0 would turn it into a busy indicator); so is a value outside
+// 0 to the maximum. A value above a new maximum comes down to it.
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    qsizetype Max() const { return maximum(); }
+    void setMax(qsizetype max);
+    qsizetype Value() const { return value(); }
+    void setValue(qsizetype value);
 };
 
 } // namespace forms

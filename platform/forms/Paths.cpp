@@ -25,6 +25,9 @@ void setProgramFolderForTests(const QString& folder) { testFolder() = folder; }
 
 QString resolveNoCase(const QString& path)
 {
+    // A name on this system may hold a "\": a path that exists as written is that path.
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        return path;
     QString p = QDir::fromNativeSeparators(path);
     p.replace(u'\\', u'/');
     if (p.isEmpty() || QFileInfo::exists(p))

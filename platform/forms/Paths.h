@@ -10,8 +10,9 @@ namespace forms {
 QString programFolder();
 void setProgramFolderForTests(const QString& folder);
 
-// The existing file or folder that path names without regard to case; where no entry matches,
-// the rest of the path is kept as written.
+// The existing file or folder that path names without regard to case ("\" and "/" both
+// separate its parts, unless the path exists as written); where no entry matches, the rest of the
+// path is kept as written.
 QString resolveNoCase(const QString& path);
 
 // program folder + a path written with "\" separators ("\files\Birds\owl.eda").

@@ -1,0 +1,81 @@
+#include "platform/forms/Folders.h"
+
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+
+namespace forms {
+
+// ---- FolderTree ----
+FolderTree::FolderTree(QWidget* parent)
+    : QTreeView(parent)
+    , folders(new QFileSystemModel(this))
+{
+    folders->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    folders->setReadOnly(true);
+    folders->setRootPath(QDir::rootPath());
+    setModel(folders);
+    for (int column = 1; column < folders->columnCount(); ++column)
+        hideColumn(column);
+    header()->hide();
+    setSortingEnabled(true);
+    sortByColumn(0, Qt::AscendingOrder);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this] { emit FolderChange(); });
+}
+
+QString FolderTree::Folder() const { return folders->filePath(currentIndex()); }
+
+void FolderTree::setFolder(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return;
+    const QModelIndex index = folders->index(QFileInfo(path).absoluteFilePath());
+    if (!index.isValid())
+        return;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        expand(up);
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+// ---- FileList ----
+FileList::FileList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void FileList::setPath(const QString& folder)
+{
+    box.setPath(folder);
+    showFiles();
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    box.setPattern(pattern);
+    showFiles();
+}
+
+void FileList::setHiddenListed(bool listed)
+{
+    box.setHidden(listed);
+    showFiles();
+}
+
+void FileList::Refresh()
+{
+    box.Refresh();
+    showFiles();
+}
+
+void FileList::showFiles()
+{
+    clear();
+    addItems(box.Files());
+}
+
+} // namespace forms
