@@ -376,6 +376,11 @@ RewriteOutcome RewriteFile(
     const QByteArray strCONTENT = parts->strHEADER + parts->strCODE;
     if (strCONTENT == content)
         return RewriteOutcome::Unchanged;
+    // Replacing the file by a rename would need no write permission on it; it is asked anyway.
+    constexpr auto anyWrite
+        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & anyWrite))
+        return RewriteOutcome::ReadOnly;
 
     // Written beside the original and renamed over it, which keeps the original's permissions;
     // never written in place, so a failure leaves the original whole.

@@ -73,6 +73,7 @@ enum class RewriteOutcome {
     ReadFailed, // it could not be read whole; left untouched
     NoCodeStart, // its marker line has no line break; left untouched
     MixedLineEnds, // some lines end in CR LF and others in a bare LF; left untouched
+    ReadOnly, // it needs rewriting but is read-only (see RewriteFile); left untouched
     WriteFailed, // the new content could not be written and put in place; left untouched
 };
 
@@ -84,8 +85,9 @@ inline bool Succeeded(RewriteOutcome outcome)
 
 // Rewrites one source file in place: split, CompressVB on the code (at the file's line end),
 // header and code written to a temporary file beside the original and renamed over it, keeping its
-// permissions. A file that cannot be read whole, split or written, or that mixes line ends, is
-// left exactly as it was.
+// permissions. A file that cannot be read whole, split or written, that is read-only (the user
+// may not write it, or it has no write permission for anyone: a file the superuser could replace
+// is still read-only), or that mixes line ends, is left exactly as it was.
 RewriteOutcome RewriteFile(const QString& strFILE, const RewriteOptions& options = {},
     const RewriteProgress& progress = {});
 

@@ -418,8 +418,41 @@ private slots:
         QVERIFY(!Succeeded(RewriteOutcome::NoCodeStart));
         QVERIFY(!Succeeded(RewriteOutcome::MixedLineEnds));
         QVERIFY(!Succeeded(RewriteOutcome::WriteFailed));
+        QVERIFY(!Succeeded(RewriteOutcome::ReadOnly));
         QVERIFY(Succeeded(RewriteOutcome::Rewritten));
         QVERIFY(Succeeded(RewriteOutcome::Unchanged));
+    }
+
+    void rewriteFileLeavesReadOnlyFiles_data()
+    {
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<RewriteOutcome>("outcome");
+        const int readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        QTest::newRow("read-only, with a comment to remove")
+            << readOnly << crlf("Dim a ' c|") << RewriteOutcome::ReadOnly;
+        QTest::newRow("read-only, nothing to change")
+            << readOnly << crlf("Dim a|") << RewriteOutcome::Unchanged;
+        QTest::newRow("writable by its group only")
+            << (readOnly | int(QFileDevice::WriteGroup)) << crlf("Dim a ' c|")
+            << RewriteOutcome::ReadOnly;
+    }
+    void rewriteFileLeavesReadOnlyFiles()
+    {
+        QFETCH(int, permissions);
+        QFETCH(QByteArray, content);
+        QFETCH(RewriteOutcome, outcome);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.bas");
+        QVERIFY(writeFile(path, content));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
+        // The superuser may write any file; one that has no write permission at all is still
+        // read-only. A group's write permission makes it read-only only to its owner.
+        if (permissions & QFileDevice::WriteGroup && QFileInfo(path).isWritable())
+            QSKIP("this user may write the file though its owner may not");
+        QCOMPARE(RewriteFile(path), outcome);
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "a.bas" });
     }
 
     void rewriteFileUnreadableWhenNotPrivileged()
