@@ -214,10 +214,15 @@ void pge_TOOLBOX::closeEvent(QCloseEvent* event)
 void pge_TOOLBOX::changeEvent(QEvent* event)
 {
     forms::Dialog::changeEvent(event);
-    // A minimized page hides itself, ending its modal run; it stays loaded, and the next show
-    // brings it back as it was.
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    // A minimized page hides itself, ending its modal run; it stays loaded.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
         hide();
+}
+
+void pge_TOOLBOX::showEvent(QShowEvent* event)
+{
+    // Shown again after it hid itself, it comes back as it was, not minimized.
+    if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
+    forms::Dialog::showEvent(event);
 }

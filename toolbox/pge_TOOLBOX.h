@@ -56,6 +56,7 @@ protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ftvFOLDERS_FolderChange();

@@ -108,6 +108,7 @@ private slots:
     void accessKeysSetTheOptions_data();
     void accessKeysSetTheOptions();
     void noInputWhileRunning();
+    void minimizedItHidesAndComesBack();
     void screenshot();
 
 private:
@@ -476,6 +477,35 @@ void tst_toolbox::noInputWhileRunning()
     QCOMPARE(boxes.titles(), QStringList { kDoneTitle });
     for (int i = 0; i < 6; ++i)
         QVERIFY(!readFile(dir + QStringLiteral("/f%1.bas").arg(i)).contains('\''));
+}
+
+void tst_toolbox::minimizedItHidesAndComesBack()
+{
+    QPointer<pge_TOOLBOX> first, second;
+    bool hidden = false, stillLoaded = false, shownAgain = false;
+    QVERIFY(whileOpen<msg_ABOUT>([this] { clickThroughWindow(main->btnABOUT); },
+        [&](msg_ABOUT* box) {
+            QTimer::singleShot(0, this, [&] {
+                first = forms::loaded<pge_TOOLBOX>();
+                QVERIFY(first && first->isVisible());
+                first->setWindowState(Qt::WindowMinimized);
+            });
+            // Returns when the page's run has ended: minimized, it hid itself.
+            clickThroughWindow(box->lablAbout, Qt::RightButton);
+            hidden = first && !first->isVisible();
+            stillLoaded = first && forms::loaded<pge_TOOLBOX>() == first;
+            QTimer::singleShot(0, this, [&] {
+                second = forms::loaded<pge_TOOLBOX>();
+                shownAgain = second && second->isVisible() && !second->isMinimized();
+                if (second)
+                    second->Unload();
+            });
+            clickThroughWindow(box->lablAbout, Qt::RightButton);
+        }));
+    QVERIFY(hidden);
+    QVERIFY(stillLoaded);
+    QVERIFY(shownAgain);
+    QCOMPARE(second, first); // the same page, as it was left
 }
 
 void tst_toolbox::screenshot()
