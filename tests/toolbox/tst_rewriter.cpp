@@ -349,31 +349,50 @@ private slots:
         QCOMPARE(QFileInfo(path).lastModified(), modified);
     }
 
-    void rewriteFileLineEnds_data()
+    void rewriteFileOutcomes_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("permissions"); // 0: as created
         QTest::addColumn<RewriteOutcome>("outcome");
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("LF file whose code has no line end of its own")
-            << QByteArray("Attribute VB_Name = \"a\"\nDim b") << RewriteOutcome::Rewritten
+            << QByteArray("Attribute VB_Name = \"a\"\nDim b") << 0 << RewriteOutcome::Rewritten
             << QByteArray("Attribute VB_Name = \"a\"\nDim b\n");
         const QByteArray mixed = "Attribute VB_Name = \"a\"\r\nDim b ' c\nDim c\r\n";
         QTest::newRow("mixed line ends: untouched")
-            << mixed << RewriteOutcome::MixedLineEnds << mixed;
+            << mixed << 0 << RewriteOutcome::MixedLineEnds << mixed;
         const QByteArray mixedInHeader = "' c\nAttribute VB_Name = \"a\"\r\nDim b ' c\r\n";
         QTest::newRow("mixed in the header: untouched")
-            << mixedInHeader << RewriteOutcome::MixedLineEnds << mixedInHeader;
+            << mixedInHeader << 0 << RewriteOutcome::MixedLineEnds << mixedInHeader;
+        // The superuser may write any file; one that has no write permission at all is still
+        // read-only. A group's write permission makes it read-only only to its owner.
+        const int readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        QTest::newRow("read-only, with a comment to remove")
+            << crlf("Dim a ' c|") << readOnly << RewriteOutcome::ReadOnly << crlf("Dim a ' c|");
+        QTest::newRow("read-only, nothing to change")
+            << crlf("Dim a|") << readOnly << RewriteOutcome::Unchanged << crlf("Dim a|");
+        QTest::newRow("writable by its group only")
+            << crlf("Dim a ' c|") << (readOnly | int(QFileDevice::WriteGroup))
+            << RewriteOutcome::ReadOnly << crlf("Dim a ' c|");
     }
-    void rewriteFileLineEnds()
+    void rewriteFileOutcomes()
     {
         QFETCH(QByteArray, content);
+        QFETCH(int, permissions);
         QFETCH(RewriteOutcome, outcome);
         QFETCH(QByteArray, after);
         QTemporaryDir dir;
         const QString path = dir.filePath("mod_A.bas");
         QVERIFY(writeFile(path, content));
+        if (permissions) {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
+            if (permissions & QFileDevice::WriteGroup && QFileInfo(path).isWritable())
+                QSKIP("this user may write the file though its owner may not");
+        }
         QCOMPARE(RewriteFile(path), outcome);
         QCOMPARE(readFile(path), after);
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "mod_A.bas" });
     }
 
     void rewriteFileThroughSymlinkKeepsLink()
@@ -421,38 +440,6 @@ private slots:
         QVERIFY(!Succeeded(RewriteOutcome::ReadOnly));
         QVERIFY(Succeeded(RewriteOutcome::Rewritten));
         QVERIFY(Succeeded(RewriteOutcome::Unchanged));
-    }
-
-    void rewriteFileLeavesReadOnlyFiles_data()
-    {
-        QTest::addColumn<int>("permissions");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<RewriteOutcome>("outcome");
-        const int readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
-        QTest::newRow("read-only, with a comment to remove")
-            << readOnly << crlf("Dim a ' c|") << RewriteOutcome::ReadOnly;
-        QTest::newRow("read-only, nothing to change")
-            << readOnly << crlf("Dim a|") << RewriteOutcome::Unchanged;
-        QTest::newRow("writable by its group only")
-            << (readOnly | int(QFileDevice::WriteGroup)) << crlf("Dim a ' c|")
-            << RewriteOutcome::ReadOnly;
-    }
-    void rewriteFileLeavesReadOnlyFiles()
-    {
-        QFETCH(int, permissions);
-        QFETCH(QByteArray, content);
-        QFETCH(RewriteOutcome, outcome);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("a.bas");
-        QVERIFY(writeFile(path, content));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
-        // The superuser may write any file; one that has no write permission at all is still
-        // read-only. A group's write permission makes it read-only only to its owner.
-        if (permissions & QFileDevice::WriteGroup && QFileInfo(path).isWritable())
-            QSKIP("this user may write the file though its owner may not");
-        QCOMPARE(RewriteFile(path), outcome);
-        QCOMPARE(readFile(path), content);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "a.bas" });
     }
 
     void rewriteFileUnreadableWhenNotPrivileged()
