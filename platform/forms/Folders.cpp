@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace forms {
 
@@ -22,8 +23,28 @@ FolderTree::FolderTree(QWidget* parent)
     sortByColumn(0, Qt::AscendingOrder);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this] { emit FolderChange(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (Folder() != revealing)
+            revealing.clear(); // another folder chosen: no more scrolling to the first one
+        emit FolderChange();
+    });
+    // The folders load and sort in the background, and rows that arrive above the chosen one push
+    // it out of sight: it is brought back after each change of the rows, once the view has laid
+    // them out, until the user scrolls or chooses another folder.
+    const auto reveal = [this] {
+        if (revealing.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!revealing.isEmpty() && currentIndex().isValid())
+                    scrollTo(currentIndex());
+            },
+            Qt::QueuedConnection);
+    };
+    connect(folders, &QFileSystemModel::rowsInserted, this, reveal);
+    connect(folders, &QFileSystemModel::layoutChanged, this, reveal);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing.clear(); });
 }
 
 QString FolderTree::Folder() const { return folders->filePath(currentIndex()); }
@@ -37,6 +58,7 @@ void FolderTree::setFolder(const QString& path)
         return;
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         expand(up);
+    revealing = folders->filePath(index);
     setCurrentIndex(index);
     scrollTo(index);
 }

@@ -26,6 +26,7 @@ signals:
 
 private:
     QFileSystemModel* folders;
+    QString revealing; // the chosen folder, kept in sight while the folders above it load
 };
 
 // A list box showing a FileListBox: the files of one folder by pattern, in the box's order.

@@ -127,6 +127,29 @@ private slots:
         QCOMPARE(changes.size(), 2);
     }
 
+    void chosenFolderStaysInSight()
+    {
+        // Many folders above the chosen one arrive while the tree loads; it must end in sight.
+        QTemporaryDir dir;
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QChar(u'0'))));
+        QVERIFY(QDir(dir.path()).mkpath("zz/chosen"));
+        forms::FolderTree tree;
+        tree.resize(240, 220);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.setFolder(dir.filePath("zz/chosen"));
+        const auto inSight = [&] {
+            return tree.viewport()->rect().contains(tree.visualRect(tree.currentIndex()));
+        };
+        // Loading ends when the chosen folder's own folder lists all its folders.
+        QTRY_COMPARE(tree.model()->rowCount(tree.currentIndex().parent().parent()), 61);
+        QTRY_VERIFY(inSight());
+        QTest::qWait(100); // rows that come late must not push it out again
+        QVERIFY(inSight());
+        QCOMPARE(tree.Folder(), dir.filePath("zz/chosen"));
+    }
+
     void progressBar_data()
     {
         QTest::addColumn<QList<int>>("steps"); // pairs: 0 sets the maximum, 1 the value
