@@ -24,13 +24,6 @@ forms::Label* addLabel(QWidget* box, const char* name, int left, int top, int wi
     return label;
 }
 
-// The faces standing in for the layout's run wider than it: a one-line label grows to its text
-// rather than cutting it.
-void fitWidth(forms::Label* label)
-{
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
-}
-
 void showHandOver(QWidget* link) { link->setCursor(Qt::PointingHandCursor); }
 }
 
@@ -120,13 +113,13 @@ void msg_ABOUT::Form_Load()
     lblCOPY->setCaption(mod_ITEMS::strCOPYLINE);
     mod_FONTS::ApplyFonts(this);
     for (forms::Label* label : { lablVERSION, lblCREATED, lblEMAIL, lblWEBSITE, lblCOPY })
-        fitWidth(label);
+        label->growToCaption();
 }
 
 void msg_ABOUT::Form_Activate()
 {
     lablTITLE->setCaption(App::Title());
-    fitWidth(lablTITLE);
+    lablTITLE->growToCaption();
 }
 
 QString msg_ABOUT::ownHandle() { return QString::number(winId()); }

@@ -21,8 +21,7 @@ forms::Label* addLabel(QWidget* page, const QString& caption, int left, int top,
     label->setCaption(caption);
     if (buddy)
         label->setBuddy(buddy); // its access key moves the focus there
-    // The face standing in for the layout's runs wider: never cut the caption.
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+    label->growToCaption();
     return label;
 }
 
