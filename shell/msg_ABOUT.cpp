@@ -41,7 +41,7 @@ msg_ABOUT::msg_ABOUT()
     lablVERSION = addLabel(this, "lablVERSION", 540, 2070, 1395, 270, 11.25, true);
     lablVERSION->setCaption(QStringLiteral("Version"));
     lblCREATED = addLabel(this, "lblCREATED", 540, 2520, 2445, 240, 9.75);
-    lblCREATED->setCaption(QStringLiteral("Created by Tavi Marsden"));
+    lblCREATED->setCaption(QStringLiteral("Created by the Tavimar Learning team"));
 
     lblEMAIL = addLabel(this, "lblEMAIL", 540, 3060, 1605, 210, 9);
     lblEMAIL->setCaption(mod_ITEMS::strEMAIL);
