@@ -74,12 +74,14 @@ namespace {
 
 void PlayAudioFile(const QString& path) { MciPlayback(path, false); }
 
-void PlayAudioLetter(const QString& letter)
+QString LetterSoundPath(const QString& letter)
 {
-    MciPlayback(
-        forms::appPath(QStringLiteral("\\files\\Letters\\") + letter + QStringLiteral(".eda")),
-        true);
+    if (letter.contains(u'/') || letter.contains(u'\\') || letter == u"." || letter == u"..")
+        return QString();
+    return forms::appPath(QStringLiteral("\\files\\Letters\\") + letter + QStringLiteral(".eda"));
 }
+
+void PlayAudioLetter(const QString& letter) { MciPlayback(LetterSoundPath(letter), true); }
 
 void PlayLetters(const QString& word)
 {

@@ -7,6 +7,9 @@
 namespace fcn_AUDIO {
 // Starts playing a recording and returns at once; a new recording cuts off the one still playing.
 void PlayAudioFile(const QString& path);
+// The recording of one letter: letter & ".eda" in the letters folder; none (the empty path) for a
+// text that would leave that folder.
+QString LetterSoundPath(const QString& letter);
 // Plays the recording of one letter and returns when it has ended.
 void PlayAudioLetter(const QString& letter);
 // Plays the letter recording of each character of word, one after the other.

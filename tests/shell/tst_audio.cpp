@@ -162,6 +162,39 @@ private slots:
             QFileInfo(letters() + "/c.eda").canonicalFilePath());
     }
 
+    void letterRecordingPath_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("file"); // in the letters folder; empty: none
+        QTest::newRow("letter") << "c"
+                                << "c.eda";
+        QTest::newRow("capital") << "M"
+                                 << "m.eda";
+        QTest::newRow("hyphen, not recorded") << "-"
+                                              << "-.eda";
+        QTest::newRow("slash") << "/"
+                               << "";
+        QTest::newRow("backslash") << "\\"
+                                   << "";
+        QTest::newRow("dot") << "."
+                             << "";
+        QTest::newRow("two dots") << ".."
+                                  << "";
+    }
+
+    void letterRecordingPath()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, file);
+        const QString path = fcn_AUDIO::LetterSoundPath(letter);
+        if (file.isEmpty()) {
+            QCOMPARE(path, QString());
+            return;
+        }
+        QCOMPARE(QFileInfo(path).dir().canonicalPath(), QFileInfo(letters()).canonicalFilePath());
+        QCOMPARE(QFileInfo(path).fileName().toLower(), file);
+    }
+
     void emptyPathSendsNothing()
     {
         useFake();
