@@ -321,6 +321,12 @@ namespace {
         namePlate(p, pageRect(210, 6915, 2430, 600));
     }
 
+    // The plate under a game's white run label at its place in twips.
+    QRectF labelPlate(qreal left, qreal top, qreal width, qreal height)
+    {
+        return QRectF(px(left) - 14, px(top) - 4, px(width) + 28, px(height) + 8);
+    }
+
     QImage gameBackground(int game)
     {
         return painted(1024, 603, [&](QPainter& p) {
@@ -336,6 +342,27 @@ namespace {
                 listeningGame(p);
             if (game == 2)
                 flashCardsGame(p);
+            if (game == 5)
+                textPlate(p, labelPlate(12000, 6930, 1500, 450));
+        });
+    }
+
+    // The picture buttons of the letter games (1650 by 840 twips): a round symbol and a word on
+    // a raised face.
+    QImage gameButton(const QString& word, const QString& symbol, const QColor& colour)
+    {
+        return painted(110, 56, [&](QPainter& p) {
+            const QRectF face(2, 2, 104, 49);
+            raisedRect(p, face, 10, verticalGradient(face, colour.lighter(135), colour),
+                QPen(colour.darker(150), 1.5), QPointF(1.5, 2.5), 60);
+            const QPointF c(face.left() + 24, face.center().y());
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(colour.darker(125));
+            p.drawEllipse(c, 17, 17);
+            outlinedText(p, QRectF(c.x() - 17, c.y() - 18, 34, 34), symbol, handFont(24), Qt::white,
+                colour.darker(170), 0.8);
+            outlinedText(p, QRectF(face.left() + 44, face.top(), face.width() - 48, face.height()),
+                word, handFont(22), Qt::white, colour.darker(170), 1.2);
         });
     }
 
@@ -940,6 +967,10 @@ namespace {
             { "game_background_4", game(4) },
             { "game_background_5", game(5) },
             { "game_background_6", game(6) },
+            { "button_hint",
+                clear([] { return gameButton("Hint", "?", QColor(0xF5, 0x9E, 0x0B)); }) },
+            { "button_skip",
+                clear([] { return gameButton("Skip", ">", QColor(0x2E, 0x9D, 0x4E)); }) },
             { "web", clear(web) },
             { "congrats", opaque(congrats) },
             { "social_facebook", clear([] { return socialIcon(true); }) },

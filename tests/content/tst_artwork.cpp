@@ -75,6 +75,8 @@ private:
             { ":/art/social_twitter.png", 50, 50 },
             { ":/art/logo.png", 200, 200 },
             { ":/art/settings_button.png", 139, 37 },
+            { ":/art/button_hint.png", 110, 56 },
+            { ":/art/button_skip.png", 110, 56 },
             { ":/cvocx/pane_normal.png", 90, 50 },
             { ":/cvocx/pane_hover.png", 90, 50 },
             { ":/cvocx/pane_pressed.png", 90, 50 },
