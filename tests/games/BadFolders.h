@@ -7,6 +7,7 @@
 // that a page still answers afterwards.
 #include "games/GamePage.h"
 #include "platform/audio/Audio.h"
+#include "platform/com/Activation.h"
 #include "platform/forms/Paths.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
@@ -604,6 +605,16 @@ private:
     QTemporaryDir root;
     bool built = false;
 };
+
+// Registers the control library that the test finds beside itself, as an installer would: the
+// cases move the program folder to one of their own, where no library lies, and the game pages
+// create their picture buttons from the registered one.
+inline bool registerControlLibrary()
+{
+    const auto clsid = com::CLSIDFromProgID(QStringLiteral("cv_ocxcontrols.Pane"));
+    const auto library = clsid ? com::LibraryBesideProgram(*clsid) : std::nullopt;
+    return library && com::ServerRegister(*library) == com::S_OK;
+}
 
 // A recording that is heard is a wave of the subject folder; nothing else ever plays.
 inline void checkRecordingsPlayed(const QList<audio::Event>& events, const QString& subject)
