@@ -1,0 +1,52 @@
+#pragma once
+// What the pages of the two letter games (hidden words, mixed-up letters) share.
+//
+// The 26 letter keys pneCHARS(0..25) of the hidden-word and mixed-up games: the control library's
+// picture buttons as one control array, 1095 by 855 twips each, in two blocks left and right of
+// the word picture. The alphabet runs in five rows: A B C beside D E F, G H I beside J K L,
+// M N O beside P Q R, S T beside U V, W X beside Y Z. Element i is the (i+1)-th letter; its
+// caption, set when the window loads, is the letter in upper and lower case ("Aa" .. "Zz").
+// Every call accepts a key that could not be created (the library is missing) and then does
+// nothing.
+#include "platform/com/Host.h"
+
+#include <QFont>
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+namespace games {
+
+class LetterKeys {
+public:
+    static constexpr int kCount = 26;
+
+    // "Aa" for 0 .. "Zz" for 25.
+    static QString LetterCaption(int index);
+    // Where element index lies on the page, in twips.
+    static QRect Place(int index);
+
+    // Creates the keys on page.
+    explicit LetterKeys(QWidget* page);
+
+    // Every key's caption "Aa" .. "Zz".
+    void SetCaptions();
+    com::HostedControl* operator[](int index) const { return keys.item(index); }
+    QString Caption(int index) const;
+    void SetVisible(int index, bool visible);
+    void SetEnabled(int index, bool enabled);
+    // clicked receives the element index of every key's Click.
+    void OnClick(QObject* context, std::function<void(int index)> clicked);
+
+private:
+    com::ControlArray keys;
+};
+
+// Shows text in label in its design font when it fits on one line; a longer text (a word from a
+// very long file name) takes a smaller font down to a floor, and what still does not fit ends in
+// "…", so that the label never cuts a line through.
+void ShowFitted(QLabel* label, const QString& text, const QFont& design);
+
+} // namespace games

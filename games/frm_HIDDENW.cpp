@@ -1,0 +1,276 @@
+#include "games/frm_HIDDENW.h"
+
+#include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+using forms::place;
+using games::HiddenWordsGame;
+
+namespace {
+const shell::GameRegistration registration(
+    shell::gamePage<frm_HIDDENW>(5, QStringLiteral("frm_HIDDENW")));
+
+// The word picture, in twips.
+constexpr int kPictureLeft = 5430, kPictureTop = 1560, kPictureWidth = 4500, kPictureHeight = 3420;
+// The scale: its box and the inner height its cover moves down a tenth of per miss.
+constexpr int kScaleLeft = 14490, kScaleTop = 6180, kScaleWidth = 465, kScaleHeight = 1455;
+
+const QFont& wordFont()
+{
+    static const QFont font = forms::makeFont(QStringLiteral("Comic Sans MS"), 36);
+    return font;
+}
+
+const QFont& soFarFont()
+{
+    static const QFont font = forms::makeFont(QStringLiteral("Tahoma"), 21.75);
+    return font;
+}
+
+// A button drawn by its own picture over the page, which shows round its corners.
+forms::Image* pictureButton(QWidget* page, const QString& picture, const QString& tip)
+{
+    auto* button = new forms::Image(page);
+    button->setPicture(QPixmap(picture));
+    button->setToolTip(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+}
+
+frm_HIDDENW::frm_HIDDENW()
+    : games::GamePage(5, QStringLiteral(":/art/game_background_5.png"))
+    , pneCHARS(this)
+    , game(*this, flbPICTURES, kScaleHeight)
+{
+    lblAnimalsfrm_HIDDENW = createSubjectLabel(QStringLiteral("Animals"));
+
+    // The board behind the word and the letters chosen, and the frame around the picture.
+    shpCOLORBOARD = new forms::Shape(this);
+    place(shpCOLORBOARD, 3930, 5145, 7500, 1905);
+    shpCOLORBOARD->setFill(0xE6FBFF);
+    shpCOLORBOARD->setBorder(0x00603D0D, 2);
+    shpBORDER = new forms::Shape(this);
+    place(
+        shpBORDER, kPictureLeft - 90, kPictureTop - 90, kPictureWidth + 180, kPictureHeight + 180);
+    shpBORDER->setFill(0x00BB8C2D);
+    shpBORDER->setBorder(0x00000000, 1);
+
+    picMAIN = new forms::PictureBox(this);
+    place(picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    picMAIN->setBackColor(0xFFFFFF);
+    picMAIN->setCursor(Qt::PointingHandCursor);
+    connect(picMAIN, &forms::Image::Click, this, &frm_HIDDENW::picMAIN_Click);
+    connect(picMAIN, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+
+    lblWORDHIDDEN = new forms::Label(this);
+    place(lblWORDHIDDEN, 3990, 5175, 7380, 840);
+    lblWORDHIDDEN->setTextFormat(Qt::PlainText);
+    lblWORDHIDDEN->setWordWrap(false);
+    lblWORDHIDDEN->setAlignment(Qt::AlignCenter);
+    lblWORDHIDDEN->setForeColor(0xA55300);
+    lblWORDHIDDEN->setFont(wordFont());
+
+    lneSEP = new forms::Shape(this);
+    place(lneSEP, 4140, 6045, 7080, 30);
+    lneSEP->setFill(0x00603D0D);
+    lneSEP->setBorder(0x00603D0D, 0);
+
+    lblCHOSEN = new forms::Label(this);
+    place(lblCHOSEN, 4140, 6105, 3000, 330);
+    lblCHOSEN->setFont(forms::makeFont(QStringLiteral("Tahoma"), 12));
+    lblCHOSEN->setWordWrap(false);
+    lblCHOSEN->setCaption(QStringLiteral("Letters chosen:"));
+
+    lblSOFAR = new forms::Label(this);
+    place(lblSOFAR, 4140, 6435, 7080, 570);
+    lblSOFAR->setTextFormat(Qt::PlainText);
+    lblSOFAR->setWordWrap(false);
+    lblSOFAR->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblSOFAR->setFont(soFarFont());
+
+    lblHiddenWords = new forms::Label(this);
+    place(lblHiddenWords, 11535, 6210, 2790, 540);
+    lblHiddenWords->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
+    lblHiddenWords->setAlignment(Qt::AlignCenter);
+    lblHiddenWords->setWordWrap(false);
+    lblHiddenWords->setCaption(QStringLiteral("hidden words"));
+
+    lblSCORE = createScoreLabel(12000, 6930, 1500, 450);
+    lblSCORE->setCaption(QStringLiteral("10/10"));
+
+    bar = createLevelBar(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight,
+        HiddenWordsGame::kScaleColors[0], 645, 1545, 0xFFFFFF, 0x404040);
+    picSCALE = bar.picSCALE;
+    shpLEVEL = bar.shpLEVEL;
+    picSCALE->setBorder(true);
+    bar.setLevelTop(HiddenWordsGame::kCoverTop);
+
+    cmdPICBTN = pictureButton(this, QStringLiteral(":/art/button_hint.png"),
+        QStringLiteral("Hear the first hidden letter"));
+    place(cmdPICBTN, 300, 6480, 1650, 840);
+    connect(cmdPICBTN, &forms::Image::Click, this, &frm_HIDDENW::cmdPICBTN_Click);
+    cmdPASS = pictureButton(
+        this, QStringLiteral(":/art/button_skip.png"), QStringLiteral("Another word"));
+    place(cmdPASS, 2175, 6480, 1650, 840);
+    connect(cmdPASS, &forms::Image::Click, this, &frm_HIDDENW::cmdPASS_Click);
+
+    pneCHARS.OnClick(this, [this](int index) { pneCHARS_Click(index); });
+    // The keys lie over the page's own controls.
+    for (int i = 0; i < games::LetterKeys::kCount; ++i)
+        if (com::HostedControl* key = pneCHARS[i])
+            key->raise();
+}
+
+void frm_HIDDENW::Form_Load() { pneCHARS.SetCaptions(); }
+
+void frm_HIDDENW::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        game.Form_Click();
+    GamePage::mouseReleaseEvent(event);
+}
+
+void frm_HIDDENW::StartNewGame()
+{
+    game.StartNewGame(gameOptions());
+    drawState();
+}
+
+void frm_HIDDENW::CheckSelectedLetter(const QString& letter)
+{
+    QPointer<frm_HIDDENW> self(this);
+    game.CheckSelectedLetter(letter);
+    if (self)
+        drawState();
+}
+
+void frm_HIDDENW::imgCLOSE_Click()
+{
+    mod_MAIN::bSTOP = true;
+    GamePage::imgCLOSE_Click();
+}
+
+void frm_HIDDENW::pneCHARS_Click(int Index)
+{
+    QPointer<frm_HIDDENW> self(this);
+    game.pneCHARS_Click(Index, pneCHARS.Caption(Index));
+    if (self)
+        drawState();
+}
+
+void frm_HIDDENW::cmdPICBTN_Click()
+{
+    game.cmdPICBTN_Click();
+    drawState();
+}
+
+void frm_HIDDENW::cmdPASS_Click()
+{
+    game.cmdPASS_Click(gameOptions());
+    drawState();
+}
+
+void frm_HIDDENW::picMAIN_Click() { game.picMAIN_Click(); }
+
+void frm_HIDDENW::drawState()
+{
+    if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
+        picMAIN->setPicture(game.picture());
+    games::ShowFitted(lblWORDHIDDEN, game.wordHiddenCaption(), wordFont());
+    games::ShowFitted(lblSOFAR, game.soFarCaption(), soFarFont());
+    lblSCORE->setCaption(game.scoreCaption());
+    picSCALE->setBackColor(game.scaleColor());
+    bar.setLevelTop(game.levelTop());
+    for (int i = 0; i < games::LetterKeys::kCount; ++i) {
+        pneCHARS.SetVisible(i, game.keyVisible(i));
+        pneCHARS.SetEnabled(i, game.keysEnabled());
+    }
+}
+
+QPixmap frm_HIDDENW::LoadPicture(const QString& path)
+{
+    const QSize box(forms::px(kPictureWidth), forms::px(kPictureHeight));
+    const QPixmap read = GamePage::LoadPicture(path, box);
+    if (read.isNull())
+        return read;
+    // The picture box draws from its top left at the picture's own size: the picture is fitted
+    // to the box and centred on white.
+    QPixmap shown(box);
+    shown.fill(Qt::white);
+    const QPixmap fitted = read.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&shown);
+    painter.drawPixmap(
+        (box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2, fitted);
+    return shown;
+}
+
+void frm_HIDDENW::Play(Effect effect)
+{
+    drawState();
+    switch (effect) {
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Incorrect:
+        fcn_AUDIO::PlayIncorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
+}
+
+void frm_HIDDENW::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+void frm_HIDDENW::PlayLetter(const QString& letter)
+{
+    fcn_AUDIO::PlayAudioFile(fcn_AUDIO::LetterSoundPath(letter));
+}
+
+void frm_HIDDENW::PlayLetters(const QString& word)
+{
+    drawState();
+    fcn_AUDIO::PlayLetters(word);
+}
+
+bool frm_HIDDENW::ShowWord(const QString& head, const QString& text, const QString& word)
+{
+    QPointer<frm_HIDDENW> self(this);
+    drawState();
+    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblAnimalsfrm_HIDDENW->Caption(), word);
+    return self && !self->isUnloading();
+}
+
+bool frm_HIDDENW::ShowCongratulations(const QString& head, const QString& text)
+{
+    QPointer<frm_HIDDENW> self(this);
+    drawState();
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(
+        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
+    return self && !self->isUnloading();
+}
+
+void frm_HIDDENW::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+void frm_HIDDENW::SetStop(bool stop) { mod_MAIN::bSTOP = stop; }
+
+bool frm_HIDDENW::Stopped() const { return mod_MAIN::bSTOP; }
+
+void frm_HIDDENW::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
+
+#include "moc_frm_HIDDENW.cpp"

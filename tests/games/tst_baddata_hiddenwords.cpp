@@ -1,0 +1,273 @@
+// The hidden-words window on the table of hostile subject folders (BadFolders.h). Each case opens
+// the real page from the game menu, loses a word by ten wrong letters, finds the next one when
+// its letters all have keys (or asks the hint and skips it), clicks the pictures of the result
+// messages (which speak the recordings) and closes them, and ends with a page that still answers
+// and goes back to the game menu. A folder with no word to play shows one line that says so. A
+// watchdog ends the run when a case hangs.
+#include "BadFolders.h"
+#include "games/GameFrame.h"
+#include "games/frm_HIDDENW.h"
+#include "platform/registry/Registry.h"
+#include "support/AudioEventLog.h"
+#include "support/TestProfile.h"
+
+#include <QImageReader>
+
+using namespace badfolders;
+using games::HiddenWordsGame;
+
+namespace {
+
+frm_HIDDENW* game() { return forms::loaded<frm_HIDDENW>(); }
+
+enum class Expect { NoWords, Words };
+
+void clickKey(int index)
+{
+    QWidget* key = game()->pneCHARS[index];
+    QVERIFY(key && key->isVisible());
+    QWidget* face = key->childAt(key->rect().center());
+    click(face ? face : key);
+}
+
+// Whether every character of the word has a key or is a blank.
+bool findable(const QString& word)
+{
+    for (QChar c : word)
+        if (c != u' ' && !(c.toLower() >= u'a' && c.toLower() <= u'z'))
+            return false;
+    return true;
+}
+
+QString lettersNotIn(const QString& word)
+{
+    QString letters;
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (!word.contains(QChar(c), Qt::CaseInsensitive))
+            letters += QChar(c);
+    return letters;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expect)
+
+class tst_baddata_hiddenwords : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    Watchdog watchdog;
+
+private slots:
+    void initTestCase();
+    void badSubjectFolder_data();
+    void badSubjectFolder();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    void playNoWords();
+    void playWords(const QString& subject);
+    void checkShownWord();
+    void checkMessages(const QList<Shown>& shown, const QList<Shown>& expected);
+};
+
+void tst_baddata_hiddenwords::initTestCase()
+{
+    reg::resetHive();
+    QVERIFY(registerControlLibrary());
+    mod_MAIN::Main();
+    settle();
+    QVERIFY(mainWindow());
+}
+
+void tst_baddata_hiddenwords::badSubjectFolder_data()
+{
+    addRows<Expect>({
+        { "no files folder", Expect::NoWords },
+        { "no subject folder", Expect::NoWords },
+        { "empty subject folder", Expect::NoWords },
+        { "subject folder is a file", Expect::NoWords },
+        { "six pictures only", Expect::Words },
+        { "folders named like pictures", Expect::Words },
+        { "special files named like pictures", Expect::NoWords },
+        { "pictures that are not pictures", Expect::Words },
+        { "pictures nobody may read", Expect::Words },
+        { "recordings that are not waves", Expect::Words },
+        { "folders named like recordings", Expect::Words },
+        { "special files named like recordings", Expect::Words },
+        { "odd file names", Expect::Words },
+        { "names that climb out of the folder", Expect::Words },
+        { "very long names", Expect::Words },
+        { "very long names without blanks", Expect::Words },
+        { "names that give too few words", Expect::Words },
+        { "names of the other variant only", Expect::NoWords },
+        { "names that are not UTF-8", Expect::NoWords },
+        { "a very full folder", Expect::Words },
+        { "subject written in another case, not ASCII", Expect::Words },
+    });
+}
+
+void tst_baddata_hiddenwords::badSubjectFolder()
+{
+    if (!inThisShard())
+        QSKIP("another shard plays this case");
+    QFETCH(QString, subject);
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+
+    CaseFolder folder(subject, build);
+    QVERIFY(folder.isBuilt());
+
+    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(90));
+    EventLog sounds;
+    QVERIFY(openFromMenu<frm_HIDDENW>(5, subject));
+    QCOMPARE(game()->lblAnimalsfrm_HIDDENW->Caption(), subject);
+    checkListing(game());
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playWords(subject);
+    if (QTest::currentTestFailed())
+        return;
+    checkStillAnswers(game());
+    watchdog.disarm();
+
+    checkRecordingsPlayed(sounds.take(), subject);
+}
+
+void tst_baddata_hiddenwords::playNoWords()
+{
+    QPointer<frm_HIDDENW> page = game();
+    const auto check = [&] {
+        QVERIFY(!page->rules().hasWord());
+        QCOMPARE(page->lblWORDHIDDEN->text(), HiddenWordsGame::kNoWords);
+        QVERIFY(page->picMAIN->Picture().isNull());
+        QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
+        for (int i = 0; i < 26; ++i)
+            QVERIFY(!page->pneCHARS[i]->isVisible());
+    };
+    check();
+    MessageCloser closer;
+    click(page->cmdPICBTN);
+    click(page->picMAIN);
+    click(page->cmdPASS);
+    QVERIFY(page);
+    check();
+    settle();
+    QCOMPARE(closer.shown.size(), 0);
+}
+
+// The word comes from a file of the listing other than its first, and the page shows it as stars
+// with that file's picture, or with none when the file does not read as a picture.
+void tst_baddata_hiddenwords::checkShownWord()
+{
+    const frm_HIDDENW* page = game();
+    const games::HiddenWordsGame& rules = page->rules();
+    QVERIFY(rules.hasWord());
+    QVERIFY(rules.lngFILEINDEX > 0);
+    const QString file = page->flbPICTURES.List(int(rules.lngFILEINDEX));
+    QCOMPARE(games::DropOrderPrefix(games::StripVariantTags(file.chopped(4))), rules.strANSWER);
+    QVERIFY(!rules.strANSWER.trimmed().isEmpty());
+    const bool reads = !QImageReader(page->flbPICTURES.Path() + u'/' + file).read().isNull();
+    QCOMPARE(page->picMAIN->Picture().isNull(), !reads);
+    // The stars whole, or their beginning ending in "…" when too many for the label.
+    const QString shown = page->lblWORDHIDDEN->text();
+    if (shown != rules.strMASKED) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(rules.strMASKED.startsWith(shown.chopped(1)));
+    }
+    QVERIFY(page->lblWORDHIDDEN->fontMetrics().horizontalAdvance(shown)
+        <= page->lblWORDHIDDEN->contentsRect().width());
+}
+
+void tst_baddata_hiddenwords::checkMessages(const QList<Shown>& shown, const QList<Shown>& expected)
+{
+    QCOMPARE(shown.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const Shown& got = shown[k];
+        const Shown& want = expected[k];
+        QCOMPARE(got.kind, want.kind);
+        QVERIFY2(got.fits(got.text), qPrintable(got.text));
+        if (got.fits(want.text))
+            QCOMPARE(got.text, want.text);
+        else
+            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
+        QCOMPARE(got.picture1, want.picture1);
+        QCOMPARE(got.tag1, want.tag1);
+    }
+}
+
+void tst_baddata_hiddenwords::playWords(const QString& subject)
+{
+    QPointer<frm_HIDDENW> page = game();
+    checkShownWord();
+    if (QTest::currentTestFailed())
+        return;
+
+    // Ten wrong letters lose the word. The messages always show a picture: the word's, or the
+    // one of their layout when the word's cannot be read.
+    const QString lost = page->rules().strANSWER;
+    const QString wrong = lettersNotIn(lost).left(10);
+    QCOMPARE(wrong.size(), 10);
+    MessageCloser closer;
+    for (QChar c : wrong)
+        clickKey(c.unicode() - u'a');
+    QVERIFY(page);
+    QList<Shown> expected { { QStringLiteral("win"),
+        QStringLiteral("Sorry, the word is ") + lost + u'.', true, false,
+        recordingOf(subject, lost), {}, {} } };
+    checkMessages(closer.shown, expected);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
+    if (!page->rules().hasWord()) {
+        // The folder holds no other word.
+        QCOMPARE(page->lblWORDHIDDEN->text(), HiddenWordsGame::kNoOtherWord);
+        return;
+    }
+    checkShownWord();
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString next = page->rules().strANSWER;
+    if (!findable(next)) {
+        // A character without a key: the hint and a skip.
+        click(page->cmdPICBTN);
+        click(page->picMAIN);
+        click(page->cmdPASS);
+        QVERIFY(page);
+        QVERIFY(page->rules().strANSWER != next || !page->rules().hasWord());
+        checkMessages(closer.shown, expected);
+        return;
+    }
+    QString letters;
+    for (QChar c : next.toLower())
+        if (c != u' ' && !letters.contains(c))
+            letters += c;
+    for (QChar c : letters)
+        clickKey(c.unicode() - u'a');
+    QVERIFY(page);
+    expected.append(
+        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,
+            false, recordingOf(subject, next), {}, {} });
+    expected.append(
+        { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 10 points."), true,
+            false, recordingOf(QString(), QString()), {}, {} });
+    checkMessages(closer.shown, expected);
+}
+
+void tst_baddata_hiddenwords::cleanup()
+{
+    closeLeftovers(game());
+    watchdog.disarm();
+}
+
+void tst_baddata_hiddenwords::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+}
+
+QTEST_MAIN(tst_baddata_hiddenwords)
+#include "tst_baddata_hiddenwords.moc"
