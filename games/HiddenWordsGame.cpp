@@ -6,10 +6,6 @@
 
 namespace games {
 
-const QString HiddenWordsGame::kNoWords = QStringLiteral("There are no words to play here.");
-const QString HiddenWordsGame::kNoOtherWord
-    = QStringLiteral("There is no other word to play here.");
-
 HiddenWordsGame::HiddenWordsGame(
     HiddenWordsHost& host, const forms::FileListBox& list, int scaleHeight)
     : host(host)

@@ -58,9 +58,6 @@ public:
         0x50EFAB, 0x53ECEC, 0x71F5F9, 0x52D1ED, 0x51BBEE, 0x4681F9, 0x4759F8, 0x4A59F6 };
     // The cover's Top at a new word, in twips: it covers the whole scale.
     static constexpr double kCoverTop = -15;
-    // The one line the word label shows when no entry of the listing can become the word.
-    static const QString kNoWords;
-    static const QString kNoOtherWord;
 
     // list is the window's flbPICTURES; both it and host outlive the rules. scaleHeight is the
     // inner height of the scale in twips, which the cover moves down a tenth of per miss.

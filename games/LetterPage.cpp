@@ -1,8 +1,12 @@
 #include "games/LetterPage.h"
 
+#include "games/GamePage.h"
 #include "games/PaneDriver.h"
+#include "platform/forms/Units.h"
+#include "shell/mod_MAIN.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 
 namespace games {
 
@@ -12,6 +16,9 @@ namespace {
     constexpr int kColumnStep = 1215, kRowStep = 930;
     constexpr int kLeftBlock = 300, kRightBlock = 11535, kTop = 1560;
     constexpr forms::OLE_COLOR kBackColor = 0x8000000F;
+    // The word picture, in twips.
+    constexpr int kPictureLeft = 5430, kPictureTop = 1560, kPictureWidth = 4500,
+                  kPictureHeight = 3420;
 
     // Row by row: the letters of the left block, then those of the right one.
     constexpr const char* kRows[5][2]
@@ -60,10 +67,71 @@ void LetterKeys::SetVisible(int index, bool visible) { SetPaneVisible(keys.item(
 
 void LetterKeys::SetEnabled(int index, bool enabled) { SetPaneEnabled(keys.item(index), enabled); }
 
+void LetterKeys::Raise()
+{
+    for (int i = 0; i < kCount; ++i)
+        if (com::HostedControl* key = keys.item(i))
+            key->raise();
+}
+
 void LetterKeys::OnClick(QObject* context, std::function<void(int index)> clicked)
 {
     keys.onEvent(QStringLiteral("Click"), context,
         [clicked = std::move(clicked)](int index, com::Arguments&) { clicked(index); });
+}
+
+WordPicture CreateWordPicture(QWidget* page)
+{
+    WordPicture w;
+    w.shpBORDER = new forms::Shape(page);
+    forms::place(w.shpBORDER, kPictureLeft - 90, kPictureTop - 90, kPictureWidth + 180,
+        kPictureHeight + 180);
+    w.shpBORDER->setFill(0x00BB8C2D);
+    w.shpBORDER->setBorder(0x00000000, 1);
+    w.picMAIN = new forms::PictureBox(page);
+    forms::place(w.picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    w.picMAIN->setBackColor(0xFFFFFF);
+    w.picMAIN->setCursor(Qt::PointingHandCursor);
+    QObject::connect(
+        w.picMAIN, &forms::Image::MouseMove, page, [] { mod_MAIN::ShowPointerHand(); });
+    return w;
+}
+
+QPixmap LoadWordPicture(const QString& path)
+{
+    const QSize box(forms::px(kPictureWidth), forms::px(kPictureHeight));
+    const QPixmap read = GamePage::LoadPicture(path, box);
+    if (read.isNull())
+        return read;
+    QPixmap shown(box);
+    shown.fill(Qt::white);
+    const QPixmap fitted = read.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&shown);
+    painter.drawPixmap(
+        (box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2, fitted);
+    return shown;
+}
+
+forms::Image* CreatePictureButton(
+    QWidget* page, const QString& picture, const QString& tip, const QRect& twips)
+{
+    auto* button = new forms::Image(page);
+    forms::place(button, twips.x(), twips.y(), twips.width(), twips.height());
+    button->setPicture(QPixmap(picture));
+    button->setToolTip(tip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& twips)
+{
+    auto* label = new forms::Label(page);
+    forms::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(false);
+    label->setCaption(title);
+    return label;
 }
 
 void ShowFitted(QLabel* label, const QString& text, const QFont& design)

@@ -9,6 +9,7 @@
 // Every call accepts a key that could not be created (the library is missing) and then does
 // nothing.
 #include "platform/com/Host.h"
+#include "platform/forms/Controls.h"
 
 #include <QFont>
 
@@ -37,12 +38,33 @@ public:
     QString Caption(int index) const;
     void SetVisible(int index, bool visible);
     void SetEnabled(int index, bool enabled);
+    // Puts the keys over the page's other controls.
+    void Raise();
     // clicked receives the element index of every key's Click.
     void OnClick(QObject* context, std::function<void(int index)> clicked);
 
 private:
     com::ControlArray keys;
 };
+
+// The word picture of both pages between the two blocks of keys: the picture box picMAIN at the
+// size of the data's pictures (300 by 228 pixels), framed by the blue shape shpBORDER behind it.
+struct WordPicture {
+    forms::PictureBox* picMAIN = nullptr;
+    forms::Shape* shpBORDER = nullptr;
+};
+WordPicture CreateWordPicture(QWidget* page);
+// A word file's picture for picMAIN: decoded at about its shown size, fitted to the box and
+// centred on white (the box draws from its top left); a null picture when it cannot be read.
+QPixmap LoadWordPicture(const QString& path);
+
+// A button drawn by its own picture over the page (which shows round its corners), at a place in
+// twips, with the hand cursor and a tooltip.
+forms::Image* CreatePictureButton(
+    QWidget* page, const QString& picture, const QString& tip, const QRect& twips);
+
+// A game's title label (bold "Comic Sans MS" 20.25 points, centred) at a place in twips.
+forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& twips);
 
 // Shows text in label in its design font when it fits on one line; a longer text (a word from a
 // very long file name) takes a smaller font down to a floor, and what still does not fit ends in

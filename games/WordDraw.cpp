@@ -5,6 +5,9 @@
 
 namespace games {
 
+const QString kNoWords = QStringLiteral("There are no words to play here.");
+const QString kNoOtherWord = QStringLiteral("There is no other word to play here.");
+
 std::vector<WordEntry> QualifyingWords(
     const forms::FileListBox& list, const QString& language, const QString& previous)
 {

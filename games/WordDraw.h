@@ -27,6 +27,11 @@ struct WordEntry {
 std::vector<WordEntry> QualifyingWords(
     const forms::FileListBox& list, const QString& language, const QString& previous);
 
+// The one line a letter game shows where its word would stand when no entry can become the word:
+// the folder holds none, or none other than the word before.
+extern const QString kNoWords;
+extern const QString kNoOtherWord;
+
 // One entry drawn among those with RandomIndex; none when no entry qualifies.
 std::optional<WordEntry> DrawWord(
     const forms::FileListBox& list, const GameOptions& options, const QString& previous);

@@ -7,7 +7,6 @@
 #include "shell/pge_STORE.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 
 using forms::place;
@@ -17,8 +16,6 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_HIDDENW>(5, QStringLiteral("frm_HIDDENW")));
 
-// The word picture, in twips.
-constexpr int kPictureLeft = 5430, kPictureTop = 1560, kPictureWidth = 4500, kPictureHeight = 3420;
 // The scale: its box and the inner height its cover moves down a tenth of per miss.
 constexpr int kScaleLeft = 14490, kScaleTop = 6180, kScaleWidth = 465, kScaleHeight = 1455;
 
@@ -34,15 +31,6 @@ const QFont& soFarFont()
     return font;
 }
 
-// A button drawn by its own picture over the page, which shows round its corners.
-forms::Image* pictureButton(QWidget* page, const QString& picture, const QString& tip)
-{
-    auto* button = new forms::Image(page);
-    button->setPicture(QPixmap(picture));
-    button->setToolTip(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 }
 
 frm_HIDDENW::frm_HIDDENW()
@@ -57,18 +45,10 @@ frm_HIDDENW::frm_HIDDENW()
     place(shpCOLORBOARD, 3930, 5145, 7500, 1905);
     shpCOLORBOARD->setFill(0xE6FBFF);
     shpCOLORBOARD->setBorder(0x00603D0D, 2);
-    shpBORDER = new forms::Shape(this);
-    place(
-        shpBORDER, kPictureLeft - 90, kPictureTop - 90, kPictureWidth + 180, kPictureHeight + 180);
-    shpBORDER->setFill(0x00BB8C2D);
-    shpBORDER->setBorder(0x00000000, 1);
-
-    picMAIN = new forms::PictureBox(this);
-    place(picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-    picMAIN->setBackColor(0xFFFFFF);
-    picMAIN->setCursor(Qt::PointingHandCursor);
+    const games::WordPicture picture = games::CreateWordPicture(this);
+    picMAIN = picture.picMAIN;
+    shpBORDER = picture.shpBORDER;
     connect(picMAIN, &forms::Image::Click, this, &frm_HIDDENW::picMAIN_Click);
-    connect(picMAIN, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
 
     lblWORDHIDDEN = new forms::Label(this);
     place(lblWORDHIDDEN, 3990, 5175, 7380, 840);
@@ -96,12 +76,8 @@ frm_HIDDENW::frm_HIDDENW()
     lblSOFAR->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblSOFAR->setFont(soFarFont());
 
-    lblHiddenWords = new forms::Label(this);
-    place(lblHiddenWords, 11535, 6210, 2790, 540);
-    lblHiddenWords->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
-    lblHiddenWords->setAlignment(Qt::AlignCenter);
-    lblHiddenWords->setWordWrap(false);
-    lblHiddenWords->setCaption(QStringLiteral("hidden words"));
+    lblHiddenWords = games::CreateGameTitle(
+        this, QStringLiteral("hidden words"), QRect(11535, 6210, 2790, 540));
 
     lblSCORE = createScoreLabel(12000, 6930, 1500, 450);
     lblSCORE->setCaption(QStringLiteral("10/10"));
@@ -113,20 +89,15 @@ frm_HIDDENW::frm_HIDDENW()
     picSCALE->setBorder(true);
     bar.setLevelTop(HiddenWordsGame::kCoverTop);
 
-    cmdPICBTN = pictureButton(this, QStringLiteral(":/art/button_hint.png"),
-        QStringLiteral("Hear the first hidden letter"));
-    place(cmdPICBTN, 300, 6480, 1650, 840);
+    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral(":/art/button_hint.png"),
+        QStringLiteral("Hear the first hidden letter"), QRect(300, 6480, 1650, 840));
     connect(cmdPICBTN, &forms::Image::Click, this, &frm_HIDDENW::cmdPICBTN_Click);
-    cmdPASS = pictureButton(
-        this, QStringLiteral(":/art/button_skip.png"), QStringLiteral("Another word"));
-    place(cmdPASS, 2175, 6480, 1650, 840);
+    cmdPASS = games::CreatePictureButton(this, QStringLiteral(":/art/button_skip.png"),
+        QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
     connect(cmdPASS, &forms::Image::Click, this, &frm_HIDDENW::cmdPASS_Click);
 
     pneCHARS.OnClick(this, [this](int index) { pneCHARS_Click(index); });
-    // The keys lie over the page's own controls.
-    for (int i = 0; i < games::LetterKeys::kCount; ++i)
-        if (com::HostedControl* key = pneCHARS[i])
-            key->raise();
+    pneCHARS.Raise();
 }
 
 void frm_HIDDENW::Form_Load() { pneCHARS.SetCaptions(); }
@@ -195,22 +166,7 @@ void frm_HIDDENW::drawState()
     }
 }
 
-QPixmap frm_HIDDENW::LoadPicture(const QString& path)
-{
-    const QSize box(forms::px(kPictureWidth), forms::px(kPictureHeight));
-    const QPixmap read = GamePage::LoadPicture(path, box);
-    if (read.isNull())
-        return read;
-    // The picture box draws from its top left at the picture's own size: the picture is fitted
-    // to the box and centred on white.
-    QPixmap shown(box);
-    shown.fill(Qt::white);
-    const QPixmap fitted = read.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&shown);
-    painter.drawPixmap(
-        (box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2, fitted);
-    return shown;
-}
+QPixmap frm_HIDDENW::LoadPicture(const QString& path) { return games::LoadWordPicture(path); }
 
 void frm_HIDDENW::Play(Effect effect)
 {

@@ -6,6 +6,7 @@
 // watchdog ends the run when a case hangs.
 #include "BadFolders.h"
 #include "games/GameFrame.h"
+#include "games/WordDraw.h"
 #include "games/frm_HIDDENW.h"
 #include "platform/registry/Registry.h"
 #include "support/AudioEventLog.h"
@@ -140,7 +141,7 @@ void tst_baddata_hiddenwords::playNoWords()
     QPointer<frm_HIDDENW> page = game();
     const auto check = [&] {
         QVERIFY(!page->rules().hasWord());
-        QCOMPARE(page->lblWORDHIDDEN->text(), HiddenWordsGame::kNoWords);
+        QCOMPARE(page->lblWORDHIDDEN->text(), games::kNoWords);
         QVERIFY(page->picMAIN->Picture().isNull());
         QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
         for (int i = 0; i < 26; ++i)
@@ -222,7 +223,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
     if (!page->rules().hasWord()) {
         // The folder holds no other word.
-        QCOMPARE(page->lblWORDHIDDEN->text(), HiddenWordsGame::kNoOtherWord);
+        QCOMPARE(page->lblWORDHIDDEN->text(), games::kNoOtherWord);
         return;
     }
     checkShownWord();

@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "WordFolder.h"
 #include "games/HiddenWordsGame.h"
+#include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>
@@ -430,7 +431,7 @@ void tst_hiddenwords::foldersWithoutAWordEndAtOnce()
     ScriptedRandomGuard random;
     t.start();
     QVERIFY(!t.game.hasWord());
-    QCOMPARE(t.game.wordHiddenCaption(), HiddenWordsGame::kNoWords);
+    QCOMPARE(t.game.wordHiddenCaption(), games::kNoWords);
     QVERIFY(t.game.picture().isNull());
     QCOMPARE(t.host.currentWord, QString());
     for (int i = 0; i < HiddenWordsGame::kKeys; ++i)
@@ -443,7 +444,7 @@ void tst_hiddenwords::foldersWithoutAWordEndAtOnce()
     t.game.picMAIN_Click();
     t.game.cmdPASS_Click(words.options());
     QCOMPARE(t.host.log, QStringList({ "sound ClickButton" }));
-    QCOMPARE(t.game.wordHiddenCaption(), HiddenWordsGame::kNoWords);
+    QCOMPARE(t.game.wordHiddenCaption(), games::kNoWords);
     QCOMPARE(t.game.soFarCaption(), QString());
     QCOMPARE(t.game.scoreCaption(), QString("10/10"));
 }
@@ -457,7 +458,7 @@ void tst_hiddenwords::noOtherWordAfterTheOnlyOne()
     t.press(QStringLiteral("cat"));
     QCOMPARE(t.host.log.last(), QString("next word"));
     QVERIFY(!t.game.hasWord());
-    QCOMPARE(t.game.wordHiddenCaption(), HiddenWordsGame::kNoOtherWord);
+    QCOMPARE(t.game.wordHiddenCaption(), games::kNoOtherWord);
     QVERIFY(t.game.picture().isNull());
     for (int i = 0; i < HiddenWordsGame::kKeys; ++i)
         QVERIFY(!t.game.keyVisible(i));
