@@ -1,15 +1,19 @@
 #include "shell/fcn_AUDIO.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/MultimediaControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Paths.h"
 #include "shell/pge_STORE.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 namespace fcn_AUDIO {
 
@@ -57,6 +61,12 @@ namespace {
             page->setInputBlocked(false);
     }
 
+    bool recordingPlaying()
+    {
+        const auto* player = dynamic_cast<const audio::MultimediaControl*>(recordingDevice());
+        return player && player->isPlaying();
+    }
+
     std::shared_ptr<const audio::Sound> effect(const QString& name)
     {
         static QHash<QString, std::shared_ptr<const audio::Sound>> decoded;
@@ -87,6 +97,22 @@ void PlayLetters(const QString& word)
 {
     for (const QChar c : word)
         PlayAudioLetter(QString(c));
+}
+
+void HoldWhileRecordingPlays(int milliseconds)
+{
+    if (!recordingPlaying())
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop hold;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &hold, [&] {
+        if (!recordingPlaying() || clock.elapsed() >= milliseconds)
+            hold.quit();
+    });
+    poll.start(10);
+    hold.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PlayResource(const QString& name)

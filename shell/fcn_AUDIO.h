@@ -14,6 +14,10 @@ QString LetterSoundPath(const QString& letter);
 void PlayAudioLetter(const QString& letter);
 // Plays the letter recording of each character of word, one after the other.
 void PlayLetters(const QString& word);
+// Holds the program while the recording started last still plays, for at most milliseconds: its
+// event loop runs (paints, timers), but the user's clicks and keys wait until it returns. Returns
+// at once when nothing plays.
+void HoldWhileRecordingPlays(int milliseconds);
 // Plays an embedded effect and returns when it has ended; at once, silently, when it cannot.
 void PlayResource(const QString& name);
 void PlayClick();

@@ -301,6 +301,36 @@ private slots:
             log.summary(), QStringList({ "+long.eda", "-long.eda", "+short.eda", "=short.eda" }));
     }
 
+    // The hold ends with a recording shorter than it, and leaves a longer one playing; the event
+    // loop turns meanwhile.
+    void holdWhileRecordingPlays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("playingAfter");
+        QTest::newRow("shorter recording") << "short.eda" << false;
+        QTest::newRow("longer recording") << "long.eda" << true;
+        QTest::newRow("missing recording") << "missing.eda" << false;
+    }
+
+    void holdWhileRecordingPlays()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, playingAfter);
+        EventLog log;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(5);
+        fcn_AUDIO::PlayAudioFile(dir.filePath(file));
+        fcn_AUDIO::HoldWhileRecordingPlays(1000);
+        QCOMPARE(log.summary().contains("=" + file), !playingAfter && file != "missing.eda");
+        if (file != "missing.eda")
+            QVERIFY(ticks > 0);
+        // What still plays is cut off by the next recording.
+        fcn_AUDIO::PlayAudioFile(dir.filePath("missing.eda"));
+        QCOMPARE(log.summary().contains("-" + file), playingAfter);
+    }
+
     void missingRecordingStillCutsOff()
     {
         EventLog log;
