@@ -210,6 +210,27 @@ private:
     QTimer poll;
 };
 
+// The messages shown were those expected, in order: each shown whole, and as expected unless too
+// long for its label, with the expected pictures and recordings.
+inline void checkMessages(const QList<Shown>& shown, const QList<Shown>& expected)
+{
+    QCOMPARE(shown.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const Shown& got = shown[k];
+        const Shown& want = expected[k];
+        QCOMPARE(got.kind, want.kind);
+        QVERIFY2(got.fits(got.text), qPrintable(got.text));
+        if (got.fits(want.text))
+            QCOMPARE(got.text, want.text);
+        else
+            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
+        QCOMPARE(got.picture1, want.picture1);
+        QCOMPARE(got.picture2, want.picture2);
+        QCOMPARE(got.tag1, want.tag1);
+        QCOMPARE(got.tag2, want.tag2);
+    }
+}
+
 // ---- the files of a case ----
 
 inline QByteArray pictureBytes(const QString& word, int hue)

@@ -5,6 +5,7 @@
 // and goes back to the game menu. A folder with no word to play shows one line that says so. A
 // watchdog ends the run when a case hangs.
 #include "BadFolders.h"
+#include "LetterPageChecks.h"
 #include "games/GameFrame.h"
 #include "games/WordDraw.h"
 #include "games/frm_HIDDENW.h"
@@ -12,9 +13,8 @@
 #include "support/AudioEventLog.h"
 #include "support/TestProfile.h"
 
-#include <QImageReader>
-
 using namespace badfolders;
+using namespace letterpages;
 using games::HiddenWordsGame;
 
 namespace {
@@ -23,14 +23,6 @@ frm_HIDDENW* game() { return forms::loaded<frm_HIDDENW>(); }
 
 enum class Expect { NoWords, Words };
 
-void clickKey(int index)
-{
-    QWidget* key = game()->pneCHARS[index];
-    QVERIFY(key && key->isVisible());
-    QWidget* face = key->childAt(key->rect().center());
-    click(face ? face : key);
-}
-
 // Whether every character of the word has a key or is a blank.
 bool findable(const QString& word)
 {
@@ -38,15 +30,6 @@ bool findable(const QString& word)
         if (c != u' ' && !(c.toLower() >= u'a' && c.toLower() <= u'z'))
             return false;
     return true;
-}
-
-QString lettersNotIn(const QString& word)
-{
-    QString letters;
-    for (char c = 'a'; c <= 'z'; ++c)
-        if (!word.contains(QChar(c), Qt::CaseInsensitive))
-            letters += QChar(c);
-    return letters;
 }
 
 } // namespace
@@ -69,7 +52,6 @@ private:
     void playNoWords();
     void playWords(const QString& subject);
     void checkShownWord();
-    void checkMessages(const QList<Shown>& shown, const QList<Shown>& expected);
 };
 
 void tst_baddata_hiddenwords::initTestCase()
@@ -165,37 +147,8 @@ void tst_baddata_hiddenwords::checkShownWord()
     const frm_HIDDENW* page = game();
     const games::HiddenWordsGame& rules = page->rules();
     QVERIFY(rules.hasWord());
-    QVERIFY(rules.lngFILEINDEX > 0);
-    const QString file = page->flbPICTURES.List(int(rules.lngFILEINDEX));
-    QCOMPARE(games::DropOrderPrefix(games::StripVariantTags(file.chopped(4))), rules.strANSWER);
-    QVERIFY(!rules.strANSWER.trimmed().isEmpty());
-    const bool reads = !QImageReader(page->flbPICTURES.Path() + u'/' + file).read().isNull();
-    QCOMPARE(page->picMAIN->Picture().isNull(), !reads);
-    // The stars whole, or their beginning ending in "…" when too many for the label.
-    const QString shown = page->lblWORDHIDDEN->text();
-    if (shown != rules.strMASKED) {
-        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-        QVERIFY(rules.strMASKED.startsWith(shown.chopped(1)));
-    }
-    QVERIFY(page->lblWORDHIDDEN->fontMetrics().horizontalAdvance(shown)
-        <= page->lblWORDHIDDEN->contentsRect().width());
-}
-
-void tst_baddata_hiddenwords::checkMessages(const QList<Shown>& shown, const QList<Shown>& expected)
-{
-    QCOMPARE(shown.size(), expected.size());
-    for (int k = 0; k < expected.size(); ++k) {
-        const Shown& got = shown[k];
-        const Shown& want = expected[k];
-        QCOMPARE(got.kind, want.kind);
-        QVERIFY2(got.fits(got.text), qPrintable(got.text));
-        if (got.fits(want.text))
-            QCOMPARE(got.text, want.text);
-        else
-            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
-        QCOMPARE(got.picture1, want.picture1);
-        QCOMPARE(got.tag1, want.tag1);
-    }
+    checkDrawnWord(page->flbPICTURES, rules.lngFILEINDEX, rules.strANSWER, page->picMAIN);
+    checkShownFitted(page->lblWORDHIDDEN, rules.strMASKED);
 }
 
 void tst_baddata_hiddenwords::playWords(const QString& subject)
@@ -212,7 +165,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     QCOMPARE(wrong.size(), 10);
     MessageCloser closer;
     for (QChar c : wrong)
-        clickKey(c.unicode() - u'a');
+        clickKey(page->pneCHARS, c);
     QVERIFY(page);
     QList<Shown> expected { { QStringLiteral("win"),
         QStringLiteral("Sorry, the word is ") + lost + u'.', true, false,
@@ -241,12 +194,8 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
         checkMessages(closer.shown, expected);
         return;
     }
-    QString letters;
-    for (QChar c : next.toLower())
-        if (c != u' ' && !letters.contains(c))
-            letters += c;
-    for (QChar c : letters)
-        clickKey(c.unicode() - u'a');
+    for (QChar c : lettersOf(next))
+        clickKey(page->pneCHARS, c);
     QVERIFY(page);
     expected.append(
         { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,

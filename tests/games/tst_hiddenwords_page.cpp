@@ -4,6 +4,7 @@
 // set when it has been generated beside the program, and from a small folder of its own
 // otherwise.
 #include "BadFolders.h"
+#include "LetterPageChecks.h"
 #include "games/frm_HIDDENW.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
@@ -11,41 +12,11 @@
 #include "support/TestProfile.h"
 
 using namespace badfolders;
+using namespace letterpages;
 
 namespace {
 
 frm_HIDDENW* game() { return forms::loaded<frm_HIDDENW>(); }
-
-// A click on the face of letter key index, as the child gives it.
-void clickKey(int index)
-{
-    QWidget* key = game()->pneCHARS[index];
-    QVERIFY(key && key->isVisible());
-    QWidget* face = key->childAt(key->rect().center());
-    click(face ? face : key);
-}
-
-int keyOf(QChar letter) { return letter.toLower().unicode() - u'a'; }
-
-// Letters of the alphabet that the word does not hold.
-QString lettersNotIn(const QString& word)
-{
-    QString letters;
-    for (char c = 'a'; c <= 'z'; ++c)
-        if (!word.contains(QChar(c), Qt::CaseInsensitive))
-            letters += QChar(c);
-    return letters;
-}
-
-// The word's letters, each once, in the order they come.
-QString lettersOf(const QString& word)
-{
-    QString letters;
-    for (QChar c : word.toLower())
-        if (!letters.contains(c))
-            letters += c;
-    return letters;
-}
 
 QColor pixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
 
@@ -147,21 +118,21 @@ void tst_hiddenwords_page::findsAWordByClicks()
     const QString wrong = lettersNotIn(word).left(2);
     MessageCloser closer;
     for (QChar c : wrong)
-        clickKey(keyOf(c));
+        clickKey(page->pneCHARS, c);
     QCOMPARE(page->lblSCORE->Caption(), QString("8/10"));
     QCOMPARE(page->lblSOFAR->text(), QString(" %1 %2").arg(wrong[0]).arg(wrong[1]));
-    QVERIFY(!page->pneCHARS[keyOf(wrong[0])]->isVisible());
+    QVERIFY(!page->pneCHARS[wrong[0].unicode() - u'a']->isVisible());
     // Two misses: the scale shows the second colour above the cover (RGB 171, 239, 80).
     QCOMPARE(pixelAt(page->picSCALE, QPoint(page->picSCALE->width() / 2, 3)), QColor(171, 239, 80));
 
     const QString letters = lettersOf(word);
     for (QChar c : letters.chopped(1))
-        clickKey(keyOf(c));
+        clickKey(page->pneCHARS, c);
     QVERIFY(page->lblWORDHIDDEN->text().contains(u'*'));
     if (!qEnvironmentVariableIsEmpty("LINGOPUP_SCREENSHOT"))
         mainWindow()->grab().save(qEnvironmentVariable("LINGOPUP_SCREENSHOT"));
     const QString scoreBefore = mainWindow()->lablSCORE->Tag;
-    clickKey(keyOf(letters.back()));
+    clickKey(page->pneCHARS, letters.back());
     QVERIFY(page);
 
     QCOMPARE(closer.shown.size(), 2);
@@ -192,7 +163,7 @@ void tst_hiddenwords_page::losesAWordByClicks()
     QCOMPARE(wrong.size(), 10);
     MessageCloser closer;
     for (QChar c : wrong.chopped(1))
-        clickKey(keyOf(c));
+        clickKey(page->pneCHARS, c);
     QCOMPARE(page->lblSCORE->Caption(), QString("1/10"));
     // Nine misses: the cover has slid nine tenths down over the ninth colour (RGB 246, 89, 74).
     QCOMPARE(pixelAt(page->picSCALE, QPoint(page->picSCALE->width() / 2, 3)), QColor(246, 89, 74));
@@ -200,7 +171,7 @@ void tst_hiddenwords_page::losesAWordByClicks()
         pixelAt(page->picSCALE, QPoint(page->picSCALE->width() / 2, page->picSCALE->height() - 3)),
         QColor(255, 255, 255));
     const QString scoreBefore = mainWindow()->lablSCORE->Tag;
-    clickKey(keyOf(wrong.back()));
+    clickKey(page->pneCHARS, wrong.back());
     QVERIFY(page);
     QCOMPARE(closer.shown.size(), 1);
     QCOMPARE(closer.shown[0].text, "Sorry, the word is " + word + ".");
@@ -217,7 +188,7 @@ void tst_hiddenwords_page::hintAndSkipByClicks()
 {
     QPointer<frm_HIDDENW> page = game();
     const QString word = page->rules().strANSWER;
-    clickKey(keyOf(word.at(0)));
+    clickKey(page->pneCHARS, word.at(0));
     const QString shown = page->lblWORDHIDDEN->text();
     const qsizetype hidden = shown.indexOf(u'*');
     QVERIFY(hidden > 0);

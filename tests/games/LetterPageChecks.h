@@ -1,0 +1,73 @@
+#pragma once
+// What the tests of the two letter games' pages share: clicks on their picture buttons, letters
+// that a word does not hold, and the checks of a drawn word and of a label that fits its text.
+#include "games/GameFrame.h"
+#include "games/LetterPage.h"
+#include "platform/forms/Controls.h"
+#include "support/PageEvents.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QtTest>
+
+namespace letterpages {
+
+// A click on the face of a picture button, as the child gives it.
+inline void clickPane(QWidget* pane)
+{
+    QVERIFY(pane && pane->isVisible());
+    QWidget* face = pane->childAt(pane->rect().center());
+    click(face ? face : pane);
+}
+
+inline void clickKey(const games::LetterKeys& keys, QChar letter)
+{
+    clickPane(keys[letter.toLower().unicode() - u'a']);
+}
+
+// The letters of the alphabet that word does not hold, in either case.
+inline QString lettersNotIn(const QString& word)
+{
+    QString letters;
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (!word.contains(QChar(c), Qt::CaseInsensitive))
+            letters += QChar(c);
+    return letters;
+}
+
+// The word's characters in lower case, each once in the order they come, without blanks.
+inline QString lettersOf(const QString& word)
+{
+    QString letters;
+    for (QChar c : word.toLower())
+        if (c != u' ' && !letters.contains(c))
+            letters += c;
+    return letters;
+}
+
+// The word came from a listed file other than the first, has something to show, and the page
+// shows that file's picture, or none when the file does not read as a picture.
+inline void checkDrawnWord(const forms::FileListBox& list, long index, const QString& word,
+    const forms::PictureBox* picMAIN)
+{
+    QVERIFY(index > 0);
+    const QString file = list.List(int(index));
+    QCOMPARE(games::DropOrderPrefix(games::StripVariantTags(file.chopped(4))), word);
+    QVERIFY(!word.trimmed().isEmpty());
+    const bool reads = !QImageReader(list.Path() + u'/' + file).read().isNull();
+    QCOMPARE(picMAIN->Picture().isNull(), !reads);
+}
+
+// The label shows text whole, or its beginning ending in "…" when too long for it, on one line
+// within its width.
+inline void checkShownFitted(const QLabel* label, const QString& text)
+{
+    const QString shown = label->text();
+    if (shown != text) {
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+    }
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+}
+
+} // namespace letterpages
