@@ -344,6 +344,8 @@ namespace {
                 flashCardsGame(p);
             if (game == 5)
                 textPlate(p, labelPlate(12000, 6930, 1500, 450));
+            if (game == 6)
+                textPlate(p, labelPlate(10335, 3465, 900, 405));
         });
     }
 
@@ -969,6 +971,8 @@ namespace {
             { "game_background_6", game(6) },
             { "button_hint",
                 clear([] { return gameButton("Hint", "?", QColor(0xF5, 0x9E, 0x0B)); }) },
+            { "button_spell",
+                clear([] { return gameButton("Spell", "a", QColor(0x7E, 0x57, 0xC2)); }) },
             { "button_skip",
                 clear([] { return gameButton("Skip", ">", QColor(0x2E, 0x9D, 0x4E)); }) },
             { "web", clear(web) },

@@ -77,6 +77,7 @@ private:
             { ":/art/settings_button.png", 139, 37 },
             { ":/art/button_hint.png", 110, 56 },
             { ":/art/button_skip.png", 110, 56 },
+            { ":/art/button_spell.png", 110, 56 },
             { ":/cvocx/pane_normal.png", 90, 50 },
             { ":/cvocx/pane_hover.png", 90, 50 },
             { ":/cvocx/pane_pressed.png", 90, 50 },
