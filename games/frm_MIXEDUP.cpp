@@ -1,0 +1,235 @@
+#include "games/frm_MIXEDUP.h"
+
+#include "games/PaneDriver.h"
+#include "platform/forms/Units.h"
+#include "shell/GameOpening.h"
+#include "shell/fcn_AUDIO.h"
+#include "shell/mod_MAIN.h"
+#include "shell/pge_STORE.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+
+using forms::place;
+using games::MixedUpGame;
+
+namespace {
+const shell::GameRegistration registration(
+    shell::gamePage<frm_MIXEDUP>(6, QStringLiteral("frm_MIXEDUP")));
+
+// The level bar: its box and the inner height its cover moves up a tenth of per right word.
+constexpr int kScaleLeft = 10500, kScaleTop = 1800, kScaleWidth = 555, kScaleHeight = 1545;
+
+const QFont& scrambledFont()
+{
+    static const QFont font = forms::makeFont(QStringLiteral("Comic Sans MS"), 27.75);
+    return font;
+}
+
+// The text box judges the word once per press of Enter: not on a held key's repeats, and not on
+// the release of an Enter that closed a message over it.
+class WordBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> enter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            if (!event->isAutoRepeat() && enter)
+                enter();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+}
+
+frm_MIXEDUP::frm_MIXEDUP()
+    : games::GamePage(6, QStringLiteral(":/art/game_background_6.png"))
+    , pneCHARS(this)
+    , game(*this, flbPICTURES, kScaleHeight)
+{
+    lblAnimalsfrm_MIXEDUP = createSubjectLabel(QStringLiteral("Animals"));
+
+    // The board behind the mixed-up word and the text box.
+    shpCOLORBOARD = new forms::Shape(this);
+    place(shpCOLORBOARD, 3930, 5085, 7500, 2235);
+    shpCOLORBOARD->setFill(0xE6FBFF);
+    shpCOLORBOARD->setBorder(0x00603D0D, 2);
+    const games::WordPicture picture = games::CreateWordPicture(this);
+    picMAIN = picture.picMAIN;
+    shpBORDER = picture.shpBORDER;
+    connect(picMAIN, &forms::Image::Click, this, &frm_MIXEDUP::picMAIN_Click);
+
+    lblSCRAMBLED = new forms::Label(this);
+    place(lblSCRAMBLED, 3990, 5100, 7380, 1000);
+    lblSCRAMBLED->setTextFormat(Qt::PlainText);
+    lblSCRAMBLED->setWordWrap(false);
+    lblSCRAMBLED->setAlignment(Qt::AlignCenter);
+    lblSCRAMBLED->setFont(scrambledFont());
+
+    auto* box = new WordBox(this);
+    place(box, 4140, 6240, 5640, 990);
+    box->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 36));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, forms::toQColor(0x0040C0));
+    box->setPalette(palette);
+    box->enter = [this] { txtUNSCRAMBLED_Enter(); };
+    txtUNSCRAMBLED = box;
+    // The child types at once.
+    txtUNSCRAMBLED->setFocus();
+
+    pneSELECT = games::CreatePane(
+        this, QStringLiteral("pneSELECT"), QRect(9900, 6285, 1380, 900), 0x8000000F, QString());
+    if (pneSELECT)
+        pneSELECT->onEvent(
+            QStringLiteral("Click"), this, [this](int, com::Arguments&) { pneSELECT_Click(); });
+
+    bar = createLevelBar(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight, 0xB35115, 645,
+        kScaleHeight, 0xF1F1F1, 0xFFFFFF);
+    picSCALE = bar.picSCALE;
+    shpLEVEL = bar.shpLEVEL;
+    lblScorefrm_MIXEDUP = createScoreLabel(10335, 3465, 900, 405);
+
+    lblMixedUpWords = games::CreateGameTitle(
+        this, QStringLiteral("mixed up words"), QRect(11535, 6210, 3525, 600));
+
+    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral(":/art/button_spell.png"),
+        QStringLiteral("Spell the word"), QRect(300, 6480, 1650, 840));
+    connect(cmdPICBTN, &forms::Image::Click, this, &frm_MIXEDUP::cmdPICBTN_Click);
+    cmdPASS = games::CreatePictureButton(this, QStringLiteral(":/art/button_skip.png"),
+        QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
+    connect(cmdPASS, &forms::Image::Click, this, &frm_MIXEDUP::cmdPASS_Click);
+
+    pneCHARS.OnClick(this, [this](int index) { pneCHARS_Click(index); });
+    pneCHARS.Raise();
+}
+
+void frm_MIXEDUP::Form_Load()
+{
+    games::SetPaneCaption(pneSELECT, QStringLiteral("Check"));
+    pneCHARS.SetCaptions();
+    game.Form_Load(gameOptions());
+    lblSCRAMBLED->resize(lblSCRAMBLED->width(), forms::px(1125));
+    drawState();
+}
+
+void frm_MIXEDUP::StartNewGame()
+{
+    game.StartNewGame(gameOptions());
+    drawState();
+}
+
+void frm_MIXEDUP::NextWord()
+{
+    game.NextWord(gameOptions());
+    drawState();
+}
+
+void frm_MIXEDUP::pneCHARS_Click(int Index) { game.pneCHARS_Click(Index, pneCHARS.Caption(Index)); }
+
+void frm_MIXEDUP::pneSELECT_Click()
+{
+    QPointer<frm_MIXEDUP> self(this);
+    game.Check(txtUNSCRAMBLED->text());
+    if (self)
+        drawState();
+}
+
+void frm_MIXEDUP::txtUNSCRAMBLED_Enter() { pneSELECT_Click(); }
+
+void frm_MIXEDUP::cmdPICBTN_Click() { game.cmdPICBTN_Click(); }
+
+void frm_MIXEDUP::cmdPASS_Click()
+{
+    game.cmdPASS_Click(gameOptions());
+    drawState();
+}
+
+void frm_MIXEDUP::picMAIN_Click() { game.picMAIN_Click(); }
+
+void frm_MIXEDUP::drawState()
+{
+    if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
+        picMAIN->setPicture(game.picture());
+    games::ShowFitted(lblSCRAMBLED, game.scrambledCaption(), scrambledFont());
+    lblSCRAMBLED->Tag = game.scrambledTag();
+    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
+    bar.setLevelTop(game.levelTop());
+    for (int i = 0; i < games::LetterKeys::kCount; ++i)
+        pneCHARS.SetVisible(i, game.keyVisible(i));
+}
+
+QPixmap frm_MIXEDUP::LoadPicture(const QString& path) { return games::LoadWordPicture(path); }
+
+void frm_MIXEDUP::Play(Effect effect)
+{
+    drawState();
+    switch (effect) {
+    case Effect::ClickButton:
+        fcn_AUDIO::PlayClickButton();
+        break;
+    case Effect::Correct:
+        fcn_AUDIO::PlayCorrect();
+        break;
+    case Effect::Lose:
+        fcn_AUDIO::PlayLose();
+        break;
+    case Effect::Win:
+        fcn_AUDIO::PlayWin();
+        break;
+    }
+}
+
+void frm_MIXEDUP::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+void frm_MIXEDUP::PlayLetters(const QString& word)
+{
+    drawState();
+    fcn_AUDIO::PlayLetters(word);
+}
+
+bool frm_MIXEDUP::SpellLetter(const QString& letter)
+{
+    QPointer<frm_MIXEDUP> self(this);
+    fcn_AUDIO::PlayAudioFile(fcn_AUDIO::LetterSoundPath(letter));
+    if (!self || self->isUnloading())
+        return false;
+    // The letter sounds for a moment (the whole of a shorter one) before the next cuts it off;
+    // paints and timers go on, the child's clicks and keys wait until the word has been spelt.
+    fcn_AUDIO::HoldWhileRecordingPlays(kSpellPauseMs);
+    return self && !self->isUnloading();
+}
+
+bool frm_MIXEDUP::ShowWord(const QString& head, const QString& text, const QString& word)
+{
+    QPointer<frm_MIXEDUP> self(this);
+    drawState();
+    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblAnimalsfrm_MIXEDUP->Caption(), word);
+    return self && !self->isUnloading();
+}
+
+bool frm_MIXEDUP::ShowCongratulations(const QString& head, const QString& text)
+{
+    QPointer<frm_MIXEDUP> self(this);
+    drawState();
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(
+        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
+    return self && !self->isUnloading();
+}
+
+void frm_MIXEDUP::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+void frm_MIXEDUP::ClearTyped() { txtUNSCRAMBLED->clear(); }
+
+void frm_MIXEDUP::TypeLetter(const QString& letter) { txtUNSCRAMBLED->insert(letter); }
+
+void frm_MIXEDUP::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
+
+#include "moc_frm_MIXEDUP.cpp"

@@ -1,0 +1,251 @@
+// The mixed-up letters window on the table of hostile subject folders (BadFolders.h). Each case
+// opens the real page from the game menu, checks a wrong word typed with the keyboard and Enter,
+// types the next word right when it can be typed (or spells and skips it), clicks the pictures of
+// the result messages (which speak the recordings) and closes them, and ends with a page that
+// still answers and goes back to the game menu. A folder with no word to play shows one line
+// that says so. A watchdog ends the run when a case hangs.
+#include "BadFolders.h"
+#include "LetterPageChecks.h"
+#include "games/WordDraw.h"
+#include "games/frm_MIXEDUP.h"
+#include "platform/registry/Registry.h"
+#include "support/AudioEventLog.h"
+#include "support/TestProfile.h"
+
+#include <QLineEdit>
+
+using namespace badfolders;
+using namespace letterpages;
+
+namespace {
+
+frm_MIXEDUP* game() { return forms::loaded<frm_MIXEDUP>(); }
+
+enum class Expect { NoWords, Words };
+
+QString sorted(QString s)
+{
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// Whether a child could type the word into the one-line text box.
+bool typeable(const QString& word)
+{
+    return std::all_of(word.begin(), word.end(),
+        [](QChar c) { return c.isPrint() && !c.isSurrogate() && c != u'\n'; });
+}
+
+void pressEnter(QWidget* w)
+{
+    QTest::keyPress(w, Qt::Key_Return);
+    QTest::keyRelease(w, Qt::Key_Return);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expect)
+
+class tst_baddata_mixedup : public QObject {
+    Q_OBJECT
+    TestProfile profile;
+    Watchdog watchdog;
+
+private slots:
+    void initTestCase();
+    void badSubjectFolder_data();
+    void badSubjectFolder();
+    void cleanup();
+    void cleanupTestCase();
+
+private:
+    void playNoWords();
+    void playWords(const QString& subject);
+    void checkShownWord(bool keysOfTheName);
+};
+
+void tst_baddata_mixedup::initTestCase()
+{
+    reg::resetHive();
+    QVERIFY(registerControlLibrary());
+    mod_MAIN::Main();
+    settle();
+    QVERIFY(mainWindow());
+}
+
+void tst_baddata_mixedup::badSubjectFolder_data()
+{
+    addRows<Expect>({
+        { "no files folder", Expect::NoWords },
+        { "no subject folder", Expect::NoWords },
+        { "empty subject folder", Expect::NoWords },
+        { "subject folder is a file", Expect::NoWords },
+        { "six pictures only", Expect::Words },
+        { "folders named like pictures", Expect::Words },
+        { "special files named like pictures", Expect::NoWords },
+        { "pictures that are not pictures", Expect::Words },
+        { "pictures nobody may read", Expect::Words },
+        { "recordings that are not waves", Expect::Words },
+        { "folders named like recordings", Expect::Words },
+        { "special files named like recordings", Expect::Words },
+        { "odd file names", Expect::Words },
+        { "names that climb out of the folder", Expect::Words },
+        { "very long names", Expect::Words },
+        { "very long names without blanks", Expect::Words },
+        { "names that give too few words", Expect::Words },
+        { "names of the other variant only", Expect::NoWords },
+        { "names that are not UTF-8", Expect::NoWords },
+        { "a very full folder", Expect::Words },
+        { "subject written in another case, not ASCII", Expect::Words },
+    });
+}
+
+void tst_baddata_mixedup::badSubjectFolder()
+{
+    if (!inThisShard())
+        QSKIP("another shard plays this case");
+    QFETCH(QString, subject);
+    QFETCH(Build, build);
+    QFETCH(Expect, expect);
+
+    CaseFolder folder(subject, build);
+    QVERIFY(folder.isBuilt());
+
+    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(90));
+    EventLog sounds;
+    QVERIFY(openFromMenu<frm_MIXEDUP>(6, subject));
+    QCOMPARE(game()->lblAnimalsfrm_MIXEDUP->Caption(), subject);
+    checkListing(game());
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playWords(subject);
+    if (QTest::currentTestFailed())
+        return;
+    checkStillAnswers(game());
+    watchdog.disarm();
+
+    checkRecordingsPlayed(sounds.take(), subject);
+}
+
+void tst_baddata_mixedup::playNoWords()
+{
+    QPointer<frm_MIXEDUP> page = game();
+    const auto check = [&] {
+        QVERIFY(!page->rules().hasWord());
+        QCOMPARE(page->lblSCRAMBLED->text(), games::kNoWords);
+        QVERIFY(page->picMAIN->Picture().isNull());
+        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
+        for (int i = 0; i < 26; ++i)
+            QVERIFY(!page->pneCHARS[i]->isVisible());
+    };
+    check();
+    MessageCloser closer;
+    // Nothing to check, spell or say: a blank checked against the empty word judges nothing.
+    QTest::keyClicks(page->txtUNSCRAMBLED, QStringLiteral(" "));
+    pressEnter(page->txtUNSCRAMBLED);
+    clickPane(page->pneSELECT);
+    click(page->cmdPICBTN);
+    click(page->picMAIN);
+    click(page->cmdPASS);
+    QVERIFY(page);
+    check();
+    settle();
+    QCOMPARE(closer.shown.size(), 0);
+}
+
+// The word comes from a listed file other than the first; the page shows its characters mixed
+// up (all of them, in another order when one exists), with that file's picture and keys for the
+// lower-case letters of the file's name (a new game) or of the word (the next word).
+void tst_baddata_mixedup::checkShownWord(bool keysOfTheName)
+{
+    const frm_MIXEDUP* page = game();
+    const games::MixedUpGame& rules = page->rules();
+    QVERIFY(rules.hasWord());
+    const QString word = rules.scrambledTag();
+    QCOMPARE(page->lblSCRAMBLED->Tag, word);
+    checkDrawnWord(page->flbPICTURES, rules.lngFILEINDEX, word, page->picMAIN);
+    const QString mixed = rules.scrambledCaption();
+    QCOMPARE(sorted(mixed), sorted(word));
+    const QSet<QChar> characters(word.begin(), word.end());
+    QCOMPARE(mixed != word, characters.size() > 1);
+    checkShownFitted(page->lblSCRAMBLED, mixed);
+    const QString file = page->flbPICTURES.List(int(rules.lngFILEINDEX));
+    const QString keysFrom = keysOfTheName ? file.chopped(4) : word;
+    for (int i = 0; i < 26; ++i)
+        QCOMPARE(page->pneCHARS[i]->isVisible(), keysFrom.contains(QChar(u'a' + i)));
+}
+
+void tst_baddata_mixedup::playWords(const QString& subject)
+{
+    QPointer<frm_MIXEDUP> page = game();
+    checkShownWord(true);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A wrong word: the run stays at 0, another word comes, the text stays. The messages always
+    // show a picture: the word's, or the one of their layout when the word's cannot be read.
+    const QString word = page->rules().scrambledTag();
+    const QString wrong = word == u"zq" ? QStringLiteral("qz") : QStringLiteral("zq");
+    MessageCloser closer;
+    QTest::keyClicks(page->txtUNSCRAMBLED, wrong);
+    pressEnter(page->txtUNSCRAMBLED);
+    QVERIFY(page);
+    QList<Shown> expected { { QStringLiteral("win"),
+        QStringLiteral("Sorry, the word is ") + word + u'.', true, false,
+        recordingOf(subject, word), {}, {} } };
+    checkMessages(closer.shown, expected);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(page->txtUNSCRAMBLED->text(), wrong);
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
+    if (!page->rules().hasWord()) {
+        QCOMPARE(page->lblSCRAMBLED->text(), games::kNoOtherWord);
+        return;
+    }
+    checkShownWord(true);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString next = page->rules().scrambledTag();
+    click(page->cmdPICBTN);
+    click(page->picMAIN);
+    QVERIFY(page);
+    if (!typeable(next)) {
+        click(page->cmdPASS);
+        QVERIFY(page);
+        checkMessages(closer.shown, expected);
+        return;
+    }
+    page->txtUNSCRAMBLED->clear();
+    QTest::keyClicks(page->txtUNSCRAMBLED, next);
+    QCOMPARE(page->txtUNSCRAMBLED->text(), next);
+    pressEnter(page->txtUNSCRAMBLED);
+    QVERIFY(page);
+    expected.append(
+        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,
+            false, recordingOf(subject, next), {}, {} });
+    checkMessages(closer.shown, expected);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("1/10"));
+    QCOMPARE(page->txtUNSCRAMBLED->text(), QString());
+    if (page->rules().hasWord())
+        checkShownWord(false);
+}
+
+void tst_baddata_mixedup::cleanup()
+{
+    closeLeftovers(game());
+    watchdog.disarm();
+}
+
+void tst_baddata_mixedup::cleanupTestCase()
+{
+    if (mdi_MAIN* m = mainWindow())
+        m->close();
+    settle();
+}
+
+QTEST_MAIN(tst_baddata_mixedup)
+#include "tst_baddata_mixedup.moc"
