@@ -3,6 +3,7 @@
 #include "games/GamePage.h"
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/mod_MAIN.h"
 
 #include <QFontMetricsF>
@@ -117,7 +118,7 @@ forms::Image* CreatePictureButton(
 {
     auto* button = new forms::Image(page);
     forms::place(button, twips.x(), twips.y(), twips.width(), twips.height());
-    button->setPicture(QPixmap(picture));
+    button->setPicture(shell::Artwork(picture));
     button->setToolTip(tip);
     button->setCursor(Qt::PointingHandCursor);
     return button;

@@ -58,8 +58,8 @@ WordPicture CreateWordPicture(QWidget* page);
 // centred on white (the box draws from its top left); a null picture when it cannot be read.
 QPixmap LoadWordPicture(const QString& path);
 
-// A button drawn by its own picture over the page (which shows round its corners), at a place in
-// twips, with the hand cursor and a tooltip.
+// A button drawn by its own picture (the artwork of that name) over the page, which shows round its
+// corners, at a place in twips, with the hand cursor and a tooltip.
 forms::Image* CreatePictureButton(
     QWidget* page, const QString& picture, const QString& tip, const QRect& twips);
 

@@ -89,10 +89,10 @@ frm_HIDDENW::frm_HIDDENW()
     picSCALE->setBorder(true);
     bar.setLevelTop(HiddenWordsGame::kCoverTop);
 
-    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral(":/art/button_hint.png"),
+    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral("button_hint"),
         QStringLiteral("Hear the first hidden letter"), QRect(300, 6480, 1650, 840));
     connect(cmdPICBTN, &forms::Image::Click, this, &frm_HIDDENW::cmdPICBTN_Click);
-    cmdPASS = games::CreatePictureButton(this, QStringLiteral(":/art/button_skip.png"),
+    cmdPASS = games::CreatePictureButton(this, QStringLiteral("button_skip"),
         QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
     connect(cmdPASS, &forms::Image::Click, this, &frm_HIDDENW::cmdPASS_Click);
 

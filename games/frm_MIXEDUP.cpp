@@ -99,10 +99,10 @@ frm_MIXEDUP::frm_MIXEDUP()
     lblMixedUpWords = games::CreateGameTitle(
         this, QStringLiteral("mixed up words"), QRect(11535, 6210, 3525, 600));
 
-    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral(":/art/button_spell.png"),
+    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral("button_spell"),
         QStringLiteral("Spell the word"), QRect(300, 6480, 1650, 840));
     connect(cmdPICBTN, &forms::Image::Click, this, &frm_MIXEDUP::cmdPICBTN_Click);
-    cmdPASS = games::CreatePictureButton(this, QStringLiteral(":/art/button_skip.png"),
+    cmdPASS = games::CreatePictureButton(this, QStringLiteral("button_skip"),
         QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
     connect(cmdPASS, &forms::Image::Click, this, &frm_MIXEDUP::cmdPASS_Click);
 
