@@ -7,6 +7,7 @@
 // happen outside themselves goes through HiddenWordsHost, so tests drive them with scripted
 // random numbers and a fake host.
 #include "games/GameFrame.h"
+#include "games/WordDraw.h"
 #include "platform/forms/OleColor.h"
 
 #include <QPixmap>
@@ -21,7 +22,7 @@ namespace games {
 
 class HiddenWordsHost {
 public:
-    enum class Effect { ClickButton, Correct, Incorrect, Lose, Win };
+    using Effect = LetterEffect;
 
     virtual ~HiddenWordsHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

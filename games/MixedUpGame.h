@@ -7,6 +7,7 @@
 // happen outside themselves goes through MixedUpHost, so tests drive them with scripted random
 // numbers and a fake host.
 #include "games/GameFrame.h"
+#include "games/WordDraw.h"
 
 #include <QPixmap>
 #include <QString>
@@ -20,7 +21,7 @@ namespace games {
 
 class MixedUpHost {
 public:
-    enum class Effect { ClickButton, Correct, Lose, Win };
+    using Effect = LetterEffect;
 
     virtual ~MixedUpHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

@@ -4,7 +4,6 @@
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -171,23 +170,7 @@ QPixmap frm_HIDDENW::LoadPicture(const QString& path) { return games::LoadWordPi
 void frm_HIDDENW::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Incorrect:
-        fcn_AUDIO::PlayIncorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    games::PlayEffect(effect);
 }
 
 void frm_HIDDENW::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
@@ -205,20 +188,15 @@ void frm_HIDDENW::PlayLetters(const QString& word)
 
 bool frm_HIDDENW::ShowWord(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_HIDDENW> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblAnimalsfrm_HIDDENW->Caption(), word);
-    return self && !self->isUnloading();
+    return games::ShowWordMessage(
+        this, picMAIN, head, text, lblAnimalsfrm_HIDDENW->Caption(), word);
 }
 
 bool frm_HIDDENW::ShowCongratulations(const QString& head, const QString& text)
 {
-    QPointer<frm_HIDDENW> self(this);
     drawState();
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
-    return self && !self->isUnloading();
+    return games::ShowCongratulationsMessage(this, head, text);
 }
 
 void frm_HIDDENW::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -5,7 +5,6 @@
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,20 +169,7 @@ QPixmap frm_MIXEDUP::LoadPicture(const QString& path) { return games::LoadWordPi
 void frm_MIXEDUP::Play(Effect effect)
 {
     drawState();
-    switch (effect) {
-    case Effect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case Effect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case Effect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case Effect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
+    games::PlayEffect(effect);
 }
 
 void frm_MIXEDUP::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
@@ -208,20 +194,15 @@ bool frm_MIXEDUP::SpellLetter(const QString& letter)
 
 bool frm_MIXEDUP::ShowWord(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_MIXEDUP> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblAnimalsfrm_MIXEDUP->Caption(), word);
-    return self && !self->isUnloading();
+    return games::ShowWordMessage(
+        this, picMAIN, head, text, lblAnimalsfrm_MIXEDUP->Caption(), word);
 }
 
 bool frm_MIXEDUP::ShowCongratulations(const QString& head, const QString& text)
 {
-    QPointer<frm_MIXEDUP> self(this);
     drawState();
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
-    return self && !self->isUnloading();
+    return games::ShowCongratulationsMessage(this, head, text);
 }
 
 void frm_MIXEDUP::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

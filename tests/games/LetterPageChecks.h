@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the two letter games' pages share: clicks on their picture buttons, letters
 // that a word does not hold, and the checks of a drawn word and of a label that fits its text.
+#include "BadFolders.h"
 #include "games/GameFrame.h"
 #include "games/LetterPage.h"
 #include "platform/forms/Controls.h"
@@ -11,6 +12,50 @@
 #include <QtTest>
 
 namespace letterpages {
+
+// Plays from the sample data set's farm animals when it has been generated beside the program,
+// and from a small folder of their own in fixture otherwise; gives the subject.
+inline QString useFarmAnimals(const QTemporaryDir& fixture)
+{
+    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
+    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
+        forms::setProgramFolderForTests(bin);
+    } else {
+        forms::setProgramFolderForTests(fixture.path());
+        badfolders::goodWords(fixture.path() + QStringLiteral("/files/farm animals"));
+    }
+    return QStringLiteral("farm animals");
+}
+
+// What a letter game can make of a hostile folder: words to play, or none.
+enum class Expect { NoWords, Words };
+
+inline QHash<QByteArray, Expect> expectations()
+{
+    return {
+        { "no files folder", Expect::NoWords },
+        { "no subject folder", Expect::NoWords },
+        { "empty subject folder", Expect::NoWords },
+        { "subject folder is a file", Expect::NoWords },
+        { "six pictures only", Expect::Words },
+        { "folders named like pictures", Expect::Words },
+        { "special files named like pictures", Expect::NoWords },
+        { "pictures that are not pictures", Expect::Words },
+        { "pictures nobody may read", Expect::Words },
+        { "recordings that are not waves", Expect::Words },
+        { "folders named like recordings", Expect::Words },
+        { "special files named like recordings", Expect::Words },
+        { "odd file names", Expect::Words },
+        { "names that climb out of the folder", Expect::Words },
+        { "very long names", Expect::Words },
+        { "very long names without blanks", Expect::Words },
+        { "names that give too few words", Expect::Words },
+        { "names of the other variant only", Expect::NoWords },
+        { "names that are not UTF-8", Expect::NoWords },
+        { "a very full folder", Expect::Words },
+        { "subject written in another case, not ASCII", Expect::Words },
+    };
+}
 
 // A click on the face of a picture button, as the child gives it.
 inline void clickPane(QWidget* pane)
@@ -71,3 +116,5 @@ inline void checkShownFitted(const QLabel* label, const QString& text)
 }
 
 } // namespace letterpages
+
+Q_DECLARE_METATYPE(letterpages::Expect)

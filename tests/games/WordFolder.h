@@ -1,6 +1,6 @@
 #pragma once
-// A subject folder for the letter games' rules: empty picture files (the fake hosts decide which
-// pictures read) below a temporary program folder, and the options a window would hand the rules.
+// A subject folder for the games' rules: empty picture files (the fake hosts decide which pictures
+// read) below a temporary program folder, and the options a window would hand the rules.
 #include "games/GameFrame.h"
 #include "platform/forms/Paths.h"
 

@@ -21,8 +21,6 @@ namespace {
 
 frm_HIDDENW* game() { return forms::loaded<frm_HIDDENW>(); }
 
-enum class Expect { NoWords, Words };
-
 // Whether every character of the word has a key or is a blank.
 bool findable(const QString& word)
 {
@@ -33,8 +31,6 @@ bool findable(const QString& word)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Expect)
 
 class tst_baddata_hiddenwords : public QObject {
     Q_OBJECT
@@ -63,32 +59,7 @@ void tst_baddata_hiddenwords::initTestCase()
     QVERIFY(mainWindow());
 }
 
-void tst_baddata_hiddenwords::badSubjectFolder_data()
-{
-    addRows<Expect>({
-        { "no files folder", Expect::NoWords },
-        { "no subject folder", Expect::NoWords },
-        { "empty subject folder", Expect::NoWords },
-        { "subject folder is a file", Expect::NoWords },
-        { "six pictures only", Expect::Words },
-        { "folders named like pictures", Expect::Words },
-        { "special files named like pictures", Expect::NoWords },
-        { "pictures that are not pictures", Expect::Words },
-        { "pictures nobody may read", Expect::Words },
-        { "recordings that are not waves", Expect::Words },
-        { "folders named like recordings", Expect::Words },
-        { "special files named like recordings", Expect::Words },
-        { "odd file names", Expect::Words },
-        { "names that climb out of the folder", Expect::Words },
-        { "very long names", Expect::Words },
-        { "very long names without blanks", Expect::Words },
-        { "names that give too few words", Expect::Words },
-        { "names of the other variant only", Expect::NoWords },
-        { "names that are not UTF-8", Expect::NoWords },
-        { "a very full folder", Expect::Words },
-        { "subject written in another case, not ASCII", Expect::Words },
-    });
-}
+void tst_baddata_hiddenwords::badSubjectFolder_data() { addRows<Expect>(expectations()); }
 
 void tst_baddata_hiddenwords::badSubjectFolder()
 {

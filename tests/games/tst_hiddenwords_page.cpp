@@ -42,15 +42,8 @@ private slots:
 void tst_hiddenwords_page::initTestCase()
 {
     reg::resetHive();
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-    } else {
-        QVERIFY(fixture.isValid());
-        forms::setProgramFolderForTests(fixture.path());
-        QVERIFY(goodWords(fixture.path() + QStringLiteral("/files/farm animals")));
-    }
-    subject = QStringLiteral("farm animals");
+    QVERIFY(fixture.isValid());
+    subject = useFarmAnimals(fixture);
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());

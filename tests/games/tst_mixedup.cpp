@@ -39,7 +39,7 @@ public:
     }
     void Play(Effect effect) override
     {
-        static const char* names[] = { "ClickButton", "Correct", "Lose", "Win" };
+        static const char* names[] = { "ClickButton", "Correct", "Incorrect", "Lose", "Win" };
         log << QStringLiteral("sound ") + names[int(effect)];
     }
     void PlayRecording(const QString& path) override
