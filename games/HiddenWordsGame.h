@@ -22,7 +22,7 @@ namespace games {
 
 class HiddenWordsHost {
 public:
-    using Effect = LetterEffect;
+    using Effect = games::Effect;
 
     virtual ~HiddenWordsHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

@@ -4,13 +4,9 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
-#include "shell/fcn_AUDIO.h"
 #include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPointer>
 
 namespace games {
 
@@ -127,44 +123,6 @@ forms::Image* CreatePictureButton(
     return button;
 }
 
-void PlayEffect(LetterEffect effect)
-{
-    switch (effect) {
-    case LetterEffect::ClickButton:
-        fcn_AUDIO::PlayClickButton();
-        break;
-    case LetterEffect::Correct:
-        fcn_AUDIO::PlayCorrect();
-        break;
-    case LetterEffect::Incorrect:
-        fcn_AUDIO::PlayIncorrect();
-        break;
-    case LetterEffect::Lose:
-        fcn_AUDIO::PlayLose();
-        break;
-    case LetterEffect::Win:
-        fcn_AUDIO::PlayWin();
-        break;
-    }
-}
-
-bool ShowWordMessage(const forms::Form* page, forms::Image* pic, const QString& head,
-    const QString& text, const QString& subject, const QString& word)
-{
-    QPointer<const forms::Form> alive(page);
-    mod_MAIN::ShowWinMessage(pic, head, text, subject, word);
-    return alive && !alive->isUnloading();
-}
-
-bool ShowCongratulationsMessage(const forms::Form* page, const QString& head, const QString& text)
-{
-    QPointer<const forms::Form> alive(page);
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(
-        store ? store->imgCONGRATS : nullptr, head, text, QString(), QString());
-    return alive && !alive->isUnloading();
-}
-
 forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& twips)
 {
     auto* label = new forms::Label(page);
@@ -174,22 +132,6 @@ forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& 
     label->setWordWrap(false);
     label->setCaption(title);
     return label;
-}
-
-void ShowFitted(QLabel* label, const QString& text, const QFont& design)
-{
-    constexpr double kFloorPoints = 12;
-    const double width = label->contentsRect().width();
-    QFont font = design;
-    for (double points = design.pointSizeF(); points > kFloorPoints; points -= 1) {
-        font.setPointSizeF(points);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
-            break;
-    }
-    if (QFontMetricsF(font).horizontalAdvance(text) > width)
-        font.setPointSizeF(kFloorPoints);
-    label->setFont(font);
-    label->setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
 }
 
 } // namespace games

@@ -8,14 +8,10 @@
 // caption, set when the window loads, is the letter in upper and lower case ("Aa" .. "Zz").
 // Every call accepts a key that could not be created (the library is missing) and then does
 // nothing.
-#include "games/WordDraw.h"
 #include "platform/com/Host.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
-#include <QFont>
-
-#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -65,21 +61,7 @@ QPixmap LoadWordPicture(const QString& path);
 forms::Image* CreatePictureButton(
     QWidget* page, const QString& picture, const QString& tip, const QRect& twips);
 
-// Plays a letter game's effect, to its end.
-void PlayEffect(LetterEffect effect);
-// The result messages of a letter game over page: the word's picture pic with a text (the
-// subject's recording of word behind the picture), or the congratulations picture. Each returns
-// when closed, with false when page went away meanwhile.
-bool ShowWordMessage(const forms::Form* page, forms::Image* pic, const QString& head,
-    const QString& text, const QString& subject, const QString& word);
-bool ShowCongratulationsMessage(const forms::Form* page, const QString& head, const QString& text);
-
 // A game's title label (bold "Comic Sans MS" 20.25 points, centred) at a place in twips.
 forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& twips);
-
-// Shows text in label in its design font when it fits on one line; a longer text (a word from a
-// very long file name) takes a smaller font down to a floor, and what still does not fit ends in
-// "…", so that the label never cuts a line through.
-void ShowFitted(QLabel* label, const QString& text, const QFont& design);
 
 } // namespace games

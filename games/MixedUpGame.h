@@ -21,7 +21,7 @@ namespace games {
 
 class MixedUpHost {
 public:
-    using Effect = LetterEffect;
+    using Effect = games::Effect;
 
     virtual ~MixedUpHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.

@@ -1,6 +1,4 @@
 #pragma once
-// What the rules of the two letter games share: the effects they play and the word draw.
-//
 // The word draw of the two letter games (hidden words, mixed-up letters). An entry of the
 // subject's listing can become the word when it is not the listing's first entry, its name fits
 // the language variant, its word has something to show (not empty, not blanks only) and differs
@@ -17,9 +15,6 @@ class FileListBox;
 }
 
 namespace games {
-
-// The effects the letter games play, each to its end.
-enum class LetterEffect { ClickButton, Correct, Incorrect, Lose, Win };
 
 struct WordEntry {
     int index = -1; // the entry's position in the listing

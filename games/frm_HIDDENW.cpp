@@ -16,19 +16,8 @@ const shell::GameRegistration registration(
     shell::gamePage<frm_HIDDENW>(5, QStringLiteral("frm_HIDDENW")));
 
 // The scale: its box and the inner height its cover moves down a tenth of per miss.
+constexpr double kWordPoints = 36, kSoFarPoints = 21.75;
 constexpr int kScaleLeft = 14490, kScaleTop = 6180, kScaleWidth = 465, kScaleHeight = 1455;
-
-const QFont& wordFont()
-{
-    static const QFont font = forms::makeFont(QStringLiteral("Comic Sans MS"), 36);
-    return font;
-}
-
-const QFont& soFarFont()
-{
-    static const QFont font = forms::makeFont(QStringLiteral("Tahoma"), 21.75);
-    return font;
-}
 
 }
 
@@ -55,7 +44,7 @@ frm_HIDDENW::frm_HIDDENW()
     lblWORDHIDDEN->setWordWrap(false);
     lblWORDHIDDEN->setAlignment(Qt::AlignCenter);
     lblWORDHIDDEN->setForeColor(0xA55300);
-    lblWORDHIDDEN->setFont(wordFont());
+    lblWORDHIDDEN->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kWordPoints));
 
     lneSEP = new forms::Shape(this);
     place(lneSEP, 4140, 6045, 7080, 30);
@@ -73,7 +62,7 @@ frm_HIDDENW::frm_HIDDENW()
     lblSOFAR->setTextFormat(Qt::PlainText);
     lblSOFAR->setWordWrap(false);
     lblSOFAR->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblSOFAR->setFont(soFarFont());
+    lblSOFAR->setFont(forms::makeFont(QStringLiteral("Tahoma"), kSoFarPoints));
 
     lblHiddenWords = games::CreateGameTitle(
         this, QStringLiteral("hidden words"), QRect(11535, 6210, 2790, 540));
@@ -154,8 +143,8 @@ void frm_HIDDENW::drawState()
 {
     if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
         picMAIN->setPicture(game.picture());
-    games::ShowFitted(lblWORDHIDDEN, game.wordHiddenCaption(), wordFont());
-    games::ShowFitted(lblSOFAR, game.soFarCaption(), soFarFont());
+    ShowOnOneLine(lblWORDHIDDEN, game.wordHiddenCaption(), kWordPoints);
+    ShowOnOneLine(lblSOFAR, game.soFarCaption(), kSoFarPoints);
     lblSCORE->setCaption(game.scoreCaption());
     picSCALE->setBackColor(game.scaleColor());
     bar.setLevelTop(game.levelTop());
@@ -189,14 +178,13 @@ void frm_HIDDENW::PlayLetters(const QString& word)
 bool frm_HIDDENW::ShowWord(const QString& head, const QString& text, const QString& word)
 {
     drawState();
-    return games::ShowWordMessage(
-        this, picMAIN, head, text, lblAnimalsfrm_HIDDENW->Caption(), word);
+    return showWinMessage(picMAIN, head, text, word);
 }
 
 bool frm_HIDDENW::ShowCongratulations(const QString& head, const QString& text)
 {
     drawState();
-    return games::ShowCongratulationsMessage(this, head, text);
+    return showCongratulations(head, text, QString(), QString());
 }
 
 void frm_HIDDENW::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

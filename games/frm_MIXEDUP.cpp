@@ -21,11 +21,7 @@ const shell::GameRegistration registration(
 // The level bar: its box and the inner height its cover moves up a tenth of per right word.
 constexpr int kScaleLeft = 10500, kScaleTop = 1800, kScaleWidth = 555, kScaleHeight = 1545;
 
-const QFont& scrambledFont()
-{
-    static const QFont font = forms::makeFont(QStringLiteral("Comic Sans MS"), 27.75);
-    return font;
-}
+constexpr double kScrambledPoints = 27.75;
 
 // The text box judges the word once per press of Enter: not on a held key's repeats, and not on
 // the release of an Enter that closed a message over it.
@@ -70,7 +66,7 @@ frm_MIXEDUP::frm_MIXEDUP()
     lblSCRAMBLED->setTextFormat(Qt::PlainText);
     lblSCRAMBLED->setWordWrap(false);
     lblSCRAMBLED->setAlignment(Qt::AlignCenter);
-    lblSCRAMBLED->setFont(scrambledFont());
+    lblSCRAMBLED->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kScrambledPoints));
 
     auto* box = new WordBox(this);
     place(box, 4140, 6240, 5640, 990);
@@ -156,7 +152,7 @@ void frm_MIXEDUP::drawState()
 {
     if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
         picMAIN->setPicture(game.picture());
-    games::ShowFitted(lblSCRAMBLED, game.scrambledCaption(), scrambledFont());
+    ShowOnOneLine(lblSCRAMBLED, game.scrambledCaption(), kScrambledPoints);
     lblSCRAMBLED->Tag = game.scrambledTag();
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
     bar.setLevelTop(game.levelTop());
@@ -195,14 +191,13 @@ bool frm_MIXEDUP::SpellLetter(const QString& letter)
 bool frm_MIXEDUP::ShowWord(const QString& head, const QString& text, const QString& word)
 {
     drawState();
-    return games::ShowWordMessage(
-        this, picMAIN, head, text, lblAnimalsfrm_MIXEDUP->Caption(), word);
+    return showWinMessage(picMAIN, head, text, word);
 }
 
 bool frm_MIXEDUP::ShowCongratulations(const QString& head, const QString& text)
 {
     drawState();
-    return games::ShowCongratulationsMessage(this, head, text);
+    return showCongratulations(head, text, QString(), QString());
 }
 
 void frm_MIXEDUP::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -7,7 +7,6 @@
 // that a page still answers afterwards.
 #include "games/GamePage.h"
 #include "platform/audio/Audio.h"
-#include "platform/com/Activation.h"
 #include "platform/forms/Paths.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
@@ -209,27 +208,6 @@ public:
 private:
     QTimer poll;
 };
-
-// The messages shown were those expected, in order: each shown whole, and as expected unless too
-// long for its label, with the expected pictures and recordings.
-inline void checkMessages(const QList<Shown>& shown, const QList<Shown>& expected)
-{
-    QCOMPARE(shown.size(), expected.size());
-    for (int k = 0; k < expected.size(); ++k) {
-        const Shown& got = shown[k];
-        const Shown& want = expected[k];
-        QCOMPARE(got.kind, want.kind);
-        QVERIFY2(got.fits(got.text), qPrintable(got.text));
-        if (got.fits(want.text))
-            QCOMPARE(got.text, want.text);
-        else
-            QVERIFY2(shownShortened(got.text, want.text), qPrintable(got.text));
-        QCOMPARE(got.picture1, want.picture1);
-        QCOMPARE(got.picture2, want.picture2);
-        QCOMPARE(got.tag1, want.tag1);
-        QCOMPARE(got.tag2, want.tag2);
-    }
-}
 
 // ---- the files of a case ----
 
@@ -626,16 +604,6 @@ private:
     QTemporaryDir root;
     bool built = false;
 };
-
-// Registers the control library that the test finds beside itself, as an installer would: the
-// cases move the program folder to one of their own, where no library lies, and the game pages
-// create their picture buttons from the registered one.
-inline bool registerControlLibrary()
-{
-    const auto clsid = com::CLSIDFromProgID(QStringLiteral("cv_ocxcontrols.Pane"));
-    const auto library = clsid ? com::LibraryBesideProgram(*clsid) : std::nullopt;
-    return library && com::ServerRegister(*library) == com::S_OK;
-}
 
 // A recording that is heard is a wave of the subject folder; nothing else ever plays.
 inline void checkRecordingsPlayed(const QList<audio::Event>& events, const QString& subject)

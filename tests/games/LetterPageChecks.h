@@ -13,20 +13,6 @@
 
 namespace letterpages {
 
-// Plays from the sample data set's farm animals when it has been generated beside the program,
-// and from a small folder of their own in fixture otherwise; gives the subject.
-inline QString useFarmAnimals(const QTemporaryDir& fixture)
-{
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-    } else {
-        forms::setProgramFolderForTests(fixture.path());
-        badfolders::goodWords(fixture.path() + QStringLiteral("/files/farm animals"));
-    }
-    return QStringLiteral("farm animals");
-}
-
 // What a letter game can make of a hostile folder: words to play, or none.
 enum class Expect { NoWords, Words };
 
@@ -103,14 +89,16 @@ inline void checkDrawnWord(const forms::FileListBox& list, long index, const QSt
     QCOMPARE(picMAIN->Picture().isNull(), !reads);
 }
 
-// The label shows text whole, or its beginning ending in "…" when too long for it, on one line
-// within its width.
+// The label shows text whole on one line (line breaks as blanks), or its beginning ending in "…"
+// when too long for it, within its width.
 inline void checkShownFitted(const QLabel* label, const QString& text)
 {
+    QString line = text;
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
     const QString shown = label->text();
-    if (shown != text) {
+    if (shown != line) {
         QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-        QVERIFY(text.startsWith(shown.chopped(1)));
+        QVERIFY(line.startsWith(shown.chopped(1)));
     }
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
 }

@@ -53,7 +53,6 @@ private:
 void tst_baddata_hiddenwords::initTestCase()
 {
     reg::resetHive();
-    QVERIFY(registerControlLibrary());
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());
@@ -141,7 +140,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     QList<Shown> expected { { QStringLiteral("win"),
         QStringLiteral("Sorry, the word is ") + lost + u'.', true, false,
         recordingOf(subject, lost), {}, {} } };
-    checkMessages(closer.shown, expected);
+    checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
@@ -162,7 +161,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
         click(page->cmdPASS);
         QVERIFY(page);
         QVERIFY(page->rules().strANSWER != next || !page->rules().hasWord());
-        checkMessages(closer.shown, expected);
+        checkShown(closer.shown, expected);
         return;
     }
     for (QChar c : lettersOf(next))
@@ -174,7 +173,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     expected.append(
         { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 10 points."), true,
             false, recordingOf(QString(), QString()), {}, {} });
-    checkMessages(closer.shown, expected);
+    checkShown(closer.shown, expected);
 }
 
 void tst_baddata_hiddenwords::cleanup()

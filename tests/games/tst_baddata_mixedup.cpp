@@ -63,7 +63,6 @@ private:
 void tst_baddata_mixedup::initTestCase()
 {
     reg::resetHive();
-    QVERIFY(registerControlLibrary());
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());
@@ -165,7 +164,7 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     QList<Shown> expected { { QStringLiteral("win"),
         QStringLiteral("Sorry, the word is ") + word + u'.', true, false,
         recordingOf(subject, word), {}, {} } };
-    checkMessages(closer.shown, expected);
+    checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(page->txtUNSCRAMBLED->text(), wrong);
@@ -185,7 +184,7 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     if (!typeable(next)) {
         click(page->cmdPASS);
         QVERIFY(page);
-        checkMessages(closer.shown, expected);
+        checkShown(closer.shown, expected);
         return;
     }
     page->txtUNSCRAMBLED->clear();
@@ -196,7 +195,7 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     expected.append(
         { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,
             false, recordingOf(subject, next), {}, {} });
-    checkMessages(closer.shown, expected);
+    checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("1/10"));

@@ -3,7 +3,7 @@
 // and the lost word with their messages and points, the hint and its stop flag, and folders that
 // hold no word.
 #include "ScriptedRandom.h"
-#include "WordFolder.h"
+#include "TestSubject.h"
 #include "games/HiddenWordsGame.h"
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
@@ -23,7 +23,7 @@ constexpr int kScaleHeight = 1455;
 class FakeHost : public HiddenWordsHost {
 public:
     HiddenWordsGame* game = nullptr;
-    const WordFolder* folder = nullptr;
+    const TestSubject* folder = nullptr;
     QStringList log;
     QStringList labelAtMessage; // the misses label while each message is open
     QList<forms::OLE_COLOR> scaleAtMessage;
@@ -41,11 +41,7 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    void Play(Effect effect) override
-    {
-        static const char* names[] = { "ClickButton", "Correct", "Incorrect", "Lose", "Win" };
-        log << QStringLiteral("sound ") + names[int(effect)];
-    }
+    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
     void PlayRecording(const QString& path) override
     {
         log << QStringLiteral("recording ") + QFileInfo(path).fileName();
@@ -91,14 +87,14 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     HiddenWordsGame game { host, list, kScaleHeight };
-    const WordFolder& folder;
-    explicit Table(const WordFolder& f)
+    const TestSubject& folder;
+    explicit Table(const TestSubject& f)
         : folder(f)
     {
         host.game = &game;
         host.folder = &folder;
         list.setPattern(QStringLiteral("*.edi"));
-        games::LoadPictureList(list, WordFolder::subject());
+        games::LoadPictureList(list, folder.options().subject);
     }
     void start() { game.StartNewGame(folder.options()); }
     // The key of a letter, clicked as the window passes it.
@@ -176,7 +172,7 @@ void tst_hiddenwords::newWordIsMasked()
     QFETCH(QString, language);
     QFETCH(QString, word);
     QFETCH(QString, mask);
-    WordFolder folder({ "00 first", name }, language); // the listing's first entry is never drawn
+    TestSubject folder({ "00 first", name }, language); // the listing's first entry is never drawn
     Table t(folder);
     t.start();
     QVERIFY(t.game.hasWord());
@@ -232,7 +228,7 @@ void tst_hiddenwords::lettersAreJudgedInTheWordsOwnCase()
     QFETCH(long, misses);
     QFETCH(QString, soFar);
     QFETCH(QStringList, log);
-    WordFolder folder({ "00 first", word });
+    TestSubject folder({ "00 first", word });
     Table t(folder);
     t.start();
     t.press(letters);
@@ -255,7 +251,7 @@ void tst_hiddenwords::lettersAreJudgedInTheWordsOwnCase()
 
 void tst_hiddenwords::eachMissMovesTheScale()
 {
-    WordFolder folder({ "00 first", "cat" });
+    TestSubject folder({ "00 first", "cat" });
     Table t(folder);
     t.start();
     // A right letter with no misses puts the cover at 0, not -15.
@@ -276,7 +272,7 @@ void tst_hiddenwords::eachMissMovesTheScale()
 
 void tst_hiddenwords::tenthMissLosesTheWord()
 {
-    WordFolder folder({ "00 first", "cat", "dog" });
+    TestSubject folder({ "00 first", "cat", "dog" });
     Table t(folder);
     ScriptedRandomGuard random; // every draw takes the first word that can come
     t.start();
@@ -304,7 +300,7 @@ void tst_hiddenwords::tenthMissLosesTheWord()
 
 void tst_hiddenwords::foundWordWinsTenLessTheMisses()
 {
-    WordFolder folder({ "00 first", "Cat", "dog" });
+    TestSubject folder({ "00 first", "Cat", "dog" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.start();
@@ -352,7 +348,7 @@ void tst_hiddenwords::hint()
     QFETCH(QString, found);
     QFETCH(int, stopAtCheck);
     QFETCH(QStringList, log);
-    WordFolder folder({ "00 first", word });
+    TestSubject folder({ "00 first", word });
     Table t(folder);
     t.start();
     t.press(found);
@@ -371,7 +367,7 @@ void tst_hiddenwords::hint()
 
 void tst_hiddenwords::drawNeverTakesTheFirstEntryNorTheWordBefore()
 {
-    WordFolder folder({ "00 ant", "bee", "cow", "01 cow", "emu type_uk", "01 " });
+    TestSubject folder({ "00 ant", "bee", "cow", "01 cow", "emu type_uk", "01 " });
     Table t(folder);
     QSet<QString> drawn;
     QString before;
@@ -391,7 +387,7 @@ void tst_hiddenwords::scriptedDraw()
 {
     // One RandomIndex among the entries that can become the word: three reseeds and three draws,
     // the last one counting.
-    WordFolder folder({ "ant", "bee", "cow", "dog", "emu" });
+    TestSubject folder({ "ant", "bee", "cow", "dog", "emu" });
     Table t(folder);
     ScriptedRandomGuard random;
     using G = ScriptedRandomGuard;
@@ -424,7 +420,7 @@ void tst_hiddenwords::foldersWithoutAWordEndAtOnce()
 {
     QFETCH(QStringList, names);
     QFETCH(bool, folder);
-    WordFolder words(names);
+    TestSubject words(names);
     Table t(words);
     if (!folder)
         t.list.setPath(t.list.Path() + QStringLiteral("/missing"));
@@ -451,7 +447,7 @@ void tst_hiddenwords::foldersWithoutAWordEndAtOnce()
 
 void tst_hiddenwords::noOtherWordAfterTheOnlyOne()
 {
-    WordFolder folder({ "00 first", "cat" });
+    TestSubject folder({ "00 first", "cat" });
     Table t(folder);
     t.start();
     QCOMPARE(t.game.strANSWER, QString("cat"));
@@ -466,7 +462,7 @@ void tst_hiddenwords::noOtherWordAfterTheOnlyOne()
 
 void tst_hiddenwords::unreadablePictureLeavesNone()
 {
-    WordFolder folder({ "00 first", "bee", "cow" });
+    TestSubject folder({ "00 first", "bee", "cow" });
     Table t(folder);
     t.host.unreadable = { "cow.edi" };
     ScriptedRandomGuard random;
@@ -481,7 +477,7 @@ void tst_hiddenwords::unreadablePictureLeavesNone()
 
 void tst_hiddenwords::skipPictureAndPageClicks()
 {
-    WordFolder folder({ "00 first", "bee", "cow" });
+    TestSubject folder({ "00 first", "bee", "cow" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.start();

@@ -4,7 +4,9 @@
 // set when it has been generated beside the program, and from a small folder of its own
 // otherwise.
 #include "BadFolders.h"
+#include "GamePageTest.h"
 #include "LetterPageChecks.h"
+#include "SamplePlay.h"
 #include "games/frm_HIDDENW.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
@@ -43,7 +45,8 @@ void tst_hiddenwords_page::initTestCase()
 {
     reg::resetHive();
     QVERIFY(fixture.isValid());
-    subject = useFarmAnimals(fixture);
+    subject = pagetest::useFarmAnimals(fixture);
+    QVERIFY(!subject.isEmpty());
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());
@@ -122,8 +125,7 @@ void tst_hiddenwords_page::findsAWordByClicks()
     for (QChar c : letters.chopped(1))
         clickKey(page->pneCHARS, c);
     QVERIFY(page->lblWORDHIDDEN->text().contains(u'*'));
-    if (!qEnvironmentVariableIsEmpty("LINGOPUP_SCREENSHOT"))
-        mainWindow()->grab().save(qEnvironmentVariable("LINGOPUP_SCREENSHOT"));
+    saveScreenshot(QStringLiteral("hidden-words-mid-word"));
     const QString scoreBefore = mainWindow()->lablSCORE->Tag;
     clickKey(page->pneCHARS, letters.back());
     QVERIFY(page);
@@ -209,25 +211,12 @@ void tst_hiddenwords_page::hintAndSkipByClicks()
 
 void tst_hiddenwords_page::closeReturnsToTheGameMenu()
 {
-    QPointer<frm_HIDDENW> page = game();
     mod_MAIN::bSTOP = false;
-    mainWindow()->strVal(5);
-    click(page->imgCLOSE);
-    settle();
+    pagetest::checkCloseReturnsToTheGameMenu(game(), QStringLiteral("8"));
     QVERIFY(mod_MAIN::bSTOP);
-    QVERIFY(page.isNull());
-    QCOMPARE(mainWindow()->section(), 0L);
-    QCOMPARE(mainWindow()->activePage(), menu());
-    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 8 points"));
 }
 
-void tst_hiddenwords_page::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+void tst_hiddenwords_page::cleanupTestCase() { pagetest::closeProgram(); }
 
 QTEST_MAIN(tst_hiddenwords_page)
 #include "tst_hiddenwords_page.moc"

@@ -2,7 +2,7 @@
 // the scramble, the keys of a new game and of the next word, right and wrong words, a run of ten,
 // the spelling, the skip, and folders that hold no word.
 #include "ScriptedRandom.h"
-#include "WordFolder.h"
+#include "TestSubject.h"
 #include "games/MixedUpGame.h"
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
@@ -23,7 +23,7 @@ constexpr int kScaleHeight = 1545;
 class FakeHost : public MixedUpHost {
 public:
     MixedUpGame* game = nullptr;
-    const WordFolder* folder = nullptr;
+    const TestSubject* folder = nullptr;
     QStringList log;
     QStringList labelAtMessage; // the run label while each message is open
     QList<double> coverAtMessage;
@@ -37,11 +37,7 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    void Play(Effect effect) override
-    {
-        static const char* names[] = { "ClickButton", "Correct", "Incorrect", "Lose", "Win" };
-        log << QStringLiteral("sound ") + names[int(effect)];
-    }
+    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
     void PlayRecording(const QString& path) override
     {
         log << QStringLiteral("recording ") + QFileInfo(path).fileName();
@@ -99,8 +95,8 @@ struct Table {
     FakeHost host;
     forms::FileListBox list;
     MixedUpGame game { host, list, kScaleHeight };
-    const WordFolder& folder;
-    explicit Table(const WordFolder& f)
+    const TestSubject& folder;
+    explicit Table(const TestSubject& f)
         : folder(f)
     {
         host.game = &game;
@@ -111,7 +107,7 @@ struct Table {
     void open()
     {
         game.Form_Load(folder.options());
-        games::LoadPictureList(list, WordFolder::subject());
+        games::LoadPictureList(list, folder.options().subject);
         game.StartNewGame(folder.options());
     }
     QString keys() const
@@ -181,7 +177,7 @@ void tst_mixedup::scrambleWord()
     QFETCH(QString, word);
     QFETCH(QList<double>, numbers);
     QFETCH(QString, mixed);
-    WordFolder folder({});
+    TestSubject folder({});
     Table t(folder);
     ScriptedRandomGuard random;
     t.game.StartNewGame(folder.options()); // hands the rules the generator
@@ -218,9 +214,9 @@ void tst_mixedup::newWordIsMixedUpNeverAsItself()
     QFETCH(QString, word);
     QFETCH(QList<double>, numbers);
     QFETCH(bool, changed);
-    WordFolder folder({ "00 first", word });
+    TestSubject folder({ "00 first", word });
     Table t(folder);
-    games::LoadPictureList(t.list, WordFolder::subject());
+    games::LoadPictureList(t.list, folder.options().subject);
     ScriptedRandomGuard random;
     random->numbers = QList<double> { 0, 0, 0 } + numbers;
     t.game.StartNewGame(folder.options());
@@ -258,9 +254,9 @@ void tst_mixedup::keysOfANewGameAndOfTheNextWord()
     QFETCH(QString, language);
     QFETCH(QString, newGameKeys);
     QFETCH(QString, nextWordKeys);
-    WordFolder folder({ "00 first", name, "zz other" }, language);
+    TestSubject folder({ "00 first", name, "zz other" }, language);
     Table t(folder);
-    games::LoadPictureList(t.list, WordFolder::subject());
+    games::LoadPictureList(t.list, folder.options().subject);
     ScriptedRandomGuard random; // every draw takes the first entry that can come
     t.game.StartNewGame(folder.options());
     QCOMPARE(t.keys(), newGameKeys);
@@ -274,7 +270,7 @@ void tst_mixedup::keysOfANewGameAndOfTheNextWord()
 
 void tst_mixedup::rightWord()
 {
-    WordFolder folder({ "00 first", "cat", "dog" });
+    TestSubject folder({ "00 first", "cat", "dog" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();
@@ -306,7 +302,7 @@ void tst_mixedup::wrongWordKeepsTheText_data()
 void tst_mixedup::wrongWordKeepsTheText()
 {
     QFETCH(QString, typed);
-    WordFolder folder({ "00 first", "cat", "dog" });
+    TestSubject folder({ "00 first", "cat", "dog" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();
@@ -327,7 +323,7 @@ void tst_mixedup::wrongWordKeepsTheText()
 
 void tst_mixedup::tenRightWordsWinTenPoints()
 {
-    WordFolder folder({ "00 first", "ant", "bee", "cow" });
+    TestSubject folder({ "00 first", "ant", "bee", "cow" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();
@@ -357,7 +353,7 @@ void tst_mixedup::tenRightWordsWinTenPoints()
 
 void tst_mixedup::skipStartsTheRunAgain()
 {
-    WordFolder folder({ "00 first", "ant", "bee", "cow" });
+    TestSubject folder({ "00 first", "ant", "bee", "cow" });
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();
@@ -377,9 +373,9 @@ void tst_mixedup::skipStartsTheRunAgain()
 
 void tst_mixedup::spellsTheWordLetterByLetter()
 {
-    WordFolder folder({ "00 first", "hot dog" });
+    TestSubject folder({ "00 first", "hot dog" });
     Table t(folder);
-    games::LoadPictureList(t.list, WordFolder::subject());
+    games::LoadPictureList(t.list, folder.options().subject);
     t.game.StartNewGame(folder.options());
     t.game.cmdPICBTN_Click();
     QCOMPARE(t.host.log,
@@ -398,7 +394,7 @@ void tst_mixedup::spellsTheWordLetterByLetter()
 
 void tst_mixedup::letterKeysTypeAtTheCaret()
 {
-    WordFolder folder({ "00 first", "cat" });
+    TestSubject folder({ "00 first", "cat" });
     Table t(folder);
     t.open();
     t.game.pneCHARS_Click(2, QStringLiteral("Cc"));
@@ -412,9 +408,9 @@ void tst_mixedup::letterKeysTypeAtTheCaret()
 
 void tst_mixedup::drawNeverTakesTheFirstEntryNorTheWordBefore()
 {
-    WordFolder folder({ "00 ant", "bee", "cow", "01 cow", "emu type_uk", "01 " });
+    TestSubject folder({ "00 ant", "bee", "cow", "01 cow", "emu type_uk", "01 " });
     Table t(folder);
-    games::LoadPictureList(t.list, WordFolder::subject());
+    games::LoadPictureList(t.list, folder.options().subject);
     QSet<QString> drawn;
     QString before;
     for (int round = 0; round < 60; ++round) {
@@ -449,7 +445,7 @@ void tst_mixedup::foldersWithoutAWordEndAtOnce()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, line);
-    WordFolder folder(names);
+    TestSubject folder(names);
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();

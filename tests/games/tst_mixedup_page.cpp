@@ -4,7 +4,9 @@
 // and messages closed by Enter. Plays from the sample data set when it has been generated beside
 // the program, and from a small folder of its own otherwise.
 #include "BadFolders.h"
+#include "GamePageTest.h"
 #include "LetterPageChecks.h"
+#include "SamplePlay.h"
 #include "games/PaneDriver.h"
 #include "games/frm_MIXEDUP.h"
 #include "platform/registry/Registry.h"
@@ -77,7 +79,8 @@ void tst_mixedup_page::initTestCase()
 {
     reg::resetHive();
     QVERIFY(fixture.isValid());
-    subject = useFarmAnimals(fixture);
+    subject = pagetest::useFarmAnimals(fixture);
+    QVERIFY(!subject.isEmpty());
     mod_MAIN::Main();
     settle();
     QVERIFY(mainWindow());
@@ -112,11 +115,9 @@ void tst_mixedup_page::opensFromTheGameMenu()
     QVERIFY(!game()->picMAIN->Picture().isNull());
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
     QCOMPARE(game()->txtUNSCRAMBLED->text(), QString());
-    if (!qEnvironmentVariableIsEmpty("LINGOPUP_SCREENSHOT")) {
-        QTest::keyClicks(game()->txtUNSCRAMBLED, word.left(2));
-        mainWindow()->grab().save(qEnvironmentVariable("LINGOPUP_SCREENSHOT"));
-        game()->txtUNSCRAMBLED->clear();
-    }
+    QTest::keyClicks(game()->txtUNSCRAMBLED, word.left(2));
+    saveScreenshot(QStringLiteral("mixed-up-mid-word"));
+    game()->txtUNSCRAMBLED->clear();
 }
 
 void tst_mixedup_page::enterJudgesOncePerPress()
@@ -258,23 +259,10 @@ void tst_mixedup_page::skipStartsTheRunAgain()
 
 void tst_mixedup_page::closeReturnsToTheGameMenu()
 {
-    QPointer<frm_MIXEDUP> page = game();
-    mainWindow()->strVal(6);
-    click(page->imgCLOSE);
-    settle();
-    QVERIFY(page.isNull());
-    QCOMPARE(mainWindow()->section(), 0L);
-    QCOMPARE(mainWindow()->activePage(), menu());
-    QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(), QString("High Score: 10 points"));
+    pagetest::checkCloseReturnsToTheGameMenu(game(), QStringLiteral("10"));
 }
 
-void tst_mixedup_page::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+void tst_mixedup_page::cleanupTestCase() { pagetest::closeProgram(); }
 
 QTEST_MAIN(tst_mixedup_page)
 #include "tst_mixedup_page.moc"
