@@ -189,5 +189,3 @@ void GamePage::Form_Activate()
 }
 
 } // namespace games
-
-#include "moc_GamePage.cpp"

@@ -195,5 +195,3 @@ bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
 }
 
 void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
-
-#include "moc_frm_FCARDS.cpp"

@@ -194,5 +194,3 @@ void frm_HIDDENW::SetStop(bool stop) { mod_MAIN::bSTOP = stop; }
 bool frm_HIDDENW::Stopped() const { return mod_MAIN::bSTOP; }
 
 void frm_HIDDENW::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
-
-#include "moc_frm_HIDDENW.cpp"

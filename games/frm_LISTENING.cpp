@@ -246,5 +246,3 @@ bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text
 void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
 
 void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
-
-#include "moc_frm_LISTENING.cpp"

@@ -184,5 +184,3 @@ bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QStri
 }
 
 void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
-
-#include "moc_frm_MEMORY.cpp"

@@ -207,5 +207,3 @@ void frm_MIXEDUP::ClearTyped() { txtUNSCRAMBLED->clear(); }
 void frm_MIXEDUP::TypeLetter(const QString& letter) { txtUNSCRAMBLED->insert(letter); }
 
 void frm_MIXEDUP::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
-
-#include "moc_frm_MIXEDUP.cpp"

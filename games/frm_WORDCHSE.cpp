@@ -173,5 +173,3 @@ bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
 void frm_WORDCHSE::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
 
 int frm_WORDCHSE::ScaleHeight() const { return bar.ScaleHeight(); }
-
-#include "moc_frm_WORDCHSE.cpp"
