@@ -27,7 +27,7 @@ namespace games {
 //
 // GamePage::gameOptions() reads them as the window has them at that moment. A start that the
 // rules make themselves (a new game after a won one) goes through the window, which passes the
-// options of that moment.
+// options of that moment; so does the variant of a draw they make within a game (VariantSource).
 struct GameOptions {
     // The subject's name, also its folder below the program's files folder.
     QString subject;
@@ -35,6 +35,15 @@ struct GameOptions {
     QString language;
     // The generator of every draw; set whenever a game starts.
     basic::RandomSource* random = nullptr;
+};
+
+// What the window tells the rules of a game that draws within a game (the next question, card or
+// turn after an answer): the language variant of that moment, which the settings dialog may have
+// changed since the game started. The next draw follows it.
+class VariantSource {
+public:
+    virtual ~VariantSource() = default;
+    virtual QString VariantNow() const = 0;
 };
 
 // The name without its last four characters (the ".edi").

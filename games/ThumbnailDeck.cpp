@@ -64,6 +64,7 @@ void ThumbnailDeck::Fill(
     for (const Slot& s : filled)
         decoded.insert(s.file, s.picture);
     filled.clear();
+    filledFor = language;
     for (const QString& name : list.Files()) {
         if (int(filled.size()) == kSlots)
             break;
@@ -108,7 +109,9 @@ void ShowDeck(const ThumbnailDeck& deck, const Thumbnails& images)
     for (int k = 0; k < ThumbnailDeck::kSlots; ++k) {
         forms::Image* image = images[std::size_t(k)];
         const ThumbnailDeck::Slot* slot = deck.slot(k);
-        image->setPicture(slot ? slot->picture : QPixmap());
+        const QPixmap picture = slot ? slot->picture : QPixmap();
+        if (image->Picture().cacheKey() != picture.cacheKey())
+            image->setPicture(picture);
         image->Tag = slot ? slot->word : QString();
         image->setVisible(slot != nullptr);
     }

@@ -43,8 +43,10 @@ public:
     using PictureLoader = std::function<QPixmap(const QString& path)>;
 
     // Fills the deck from list anew. A file already in the deck keeps its decoded picture, so the
-    // second fill of an opening reads no picture again.
+    // second fill of an opening (or a fill for another variant) reads no picture again.
     void Fill(const forms::FileListBox& list, const QString& language, const PictureLoader& load);
+    // The language variant of the last fill.
+    const QString& language() const { return filledFor; }
 
     // The filled slot at index, or null for a number with no filled slot (below 0, unfilled,
     // or 26 and more).
@@ -61,6 +63,7 @@ public:
 
 private:
     std::vector<Slot> filled; // from slot 0 up
+    QString filledFor;
 };
 
 // The page side of the deck: the 26 images at their fixed places in page, in two blocks of five
@@ -69,7 +72,7 @@ private:
 using Thumbnails = std::array<forms::Image*, ThumbnailDeck::kSlots>;
 Thumbnails CreateThumbnails(QWidget* page);
 // Shows the deck on the images: a filled slot shows its picture with its word in the Tag; the
-// others are hidden and hold nothing.
+// others are hidden and hold nothing. An image that shows its slot already is left alone.
 void ShowDeck(const ThumbnailDeck& deck, const Thumbnails& images);
 
 // The size, in pixels, at which the deck's pictures are decoded: that of the big picture beside
