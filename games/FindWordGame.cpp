@@ -117,6 +117,12 @@ bool FindWordGame::addOther(bool fitting)
     return true;
 }
 
+void FindWordGame::nextTurn()
+{
+    options.language = host.VariantNow();
+    NextWord();
+}
+
 void FindWordGame::tmrVISUAL_Timer()
 {
     host.SetTimer(FindWordHost::Timer::Interval, true);
@@ -163,7 +169,7 @@ void FindWordGame::pneCHOOSE_Click(int index)
         host.Play(FindWordHost::Effect::Lose);
         if (!host.ShowWin(QStringLiteral("Sorry"), QStringLiteral(", the word is ") + word, word))
             return;
-        NextWord();
+        nextTurn();
         return;
     }
 
@@ -175,7 +181,7 @@ void FindWordGame::pneCHOOSE_Click(int index)
             QStringLiteral("Well done!"), QStringLiteral(" The word is ") + word + u'.', word))
         return;
     if (lngSCORE < kRun) {
-        NextWord();
+        nextTurn();
         return;
     }
     // The run is won; the turn stays, and a further right choice starts the next run.

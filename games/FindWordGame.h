@@ -8,7 +8,8 @@
 //
 // Every draw is made among the files that can be used at that moment, so a turn is always dealt
 // at once or not at all: a folder with fewer than two usable words (fitting the language variant,
-// not empty) deals no turn, and the window says so in its prompt.
+// not empty) deals no turn, and the window says so in its prompt. The turn dealt after a choice
+// follows the variant of its moment, which the settings may have changed meanwhile.
 #include "games/GameFrame.h"
 
 #include <QPixmap>
@@ -22,7 +23,7 @@ class FileListBox;
 
 namespace games {
 
-class FindWordHost {
+class FindWordHost : public VariantSource {
 public:
     enum class Timer { Visual, Interval };
     using Effect = games::Effect;
@@ -97,6 +98,8 @@ private:
     // Adds one more name drawn among the usable files not in lstLIST (that fit the language
     // when fitting); false when there is none.
     bool addOther(bool fitting);
+    // The turn after a judged choice, of the variant of this moment.
+    void nextTurn();
     void setCover(double top);
     void praise();
 

@@ -173,3 +173,5 @@ bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
 void frm_WORDCHSE::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
 
 int frm_WORDCHSE::ScaleHeight() const { return bar.ScaleHeight(); }
+
+QString frm_WORDCHSE::VariantNow() const { return gameOptions().language; }

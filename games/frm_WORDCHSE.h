@@ -60,6 +60,7 @@ private:
     bool ShowCongratulations(const QString& head, const QString& text) override;
     void AddPoints(long points) override;
     int ScaleHeight() const override;
+    QString VariantNow() const override;
 
     LevelBar bar;
     games::FindWordGame game;

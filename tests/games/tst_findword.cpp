@@ -61,6 +61,9 @@ public:
     }
     void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     int ScaleHeight() const override { return scaleHeight; }
+    // The variant the settings hold now.
+    QString variant = QStringLiteral("AMERICAN");
+    QString VariantNow() const override { return variant; }
 
 private:
     void atMessage()
@@ -78,6 +81,7 @@ struct Table {
     explicit Table(const TestSubject& subject)
     {
         host.game = &game;
+        host.variant = subject.options().language;
         list.setPattern(QStringLiteral("*.edi"));
         games::LoadPictureList(list, subject.options().subject);
     }
