@@ -29,9 +29,22 @@ void FlashCardsGame::LoadPictureList(const GameOptions& given)
 {
     options = given;
     games::LoadPictureList(flbPICTURES, options.subject);
+    fillDeck();
+}
+
+void FlashCardsGame::fillDeck()
+{
     cards.Fill(flbPICTURES, options.language,
         [this](const QString& path) { return host.LoadPicture(path); });
     findCardFiles();
+}
+
+void FlashCardsGame::followVariant(const QString& language)
+{
+    if (language == options.language && language == cards.language())
+        return;
+    options.language = language;
+    fillDeck();
 }
 
 void FlashCardsGame::findCardFiles()
@@ -48,15 +61,16 @@ void FlashCardsGame::Form_Activate(const GameOptions& given)
 {
     options = given;
     findCardFiles();
-    randomCard();
+    randomCard(options.language);
     shown.pictureSide = true;
     shown.selectShown = haveCards();
     // The label and the bar keep showing the last answer until the next one.
     lngSCORE = 0;
 }
 
-void FlashCardsGame::randomCard()
+void FlashCardsGame::randomCard(const QString& language)
 {
+    followVariant(language);
     if (!haveCards() || !options.random) {
         // No card to show: an empty side, nothing to turn, and one line that says so.
         shown.picture = QPixmap();
@@ -92,7 +106,7 @@ void FlashCardsGame::picfraCARD_Click()
         shown.answersShown = true;
     } else {
         shown.pictureSide = true;
-        randomCard();
+        randomCard(host.VariantNow());
     }
 }
 
@@ -149,11 +163,13 @@ void FlashCardsGame::MoveToCard(long position)
 
 void FlashCardsGame::GoBack()
 {
+    followVariant(host.VariantNow());
     MoveToCard(ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount()));
 }
 
 void FlashCardsGame::GoNext()
 {
+    followVariant(host.VariantNow());
     MoveToCard(ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount()));
 }
 

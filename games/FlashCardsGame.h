@@ -10,7 +10,9 @@
 //
 // A random card is drawn among the listed files that fit the language variant and give a word
 // (DropExtension, DropOrderPrefix, StripVariantTags), so the card shows the variant's picture and
-// word; with none, the game shows no card and offers nothing to turn.
+// word; with none, the game shows no card and offers nothing to turn. The next random card and the
+// next step through the deck follow the variant of their moment (the settings may have changed
+// it): the deck is then filled anew for it.
 #include "games/GameFrame.h"
 #include "games/ThumbnailDeck.h"
 
@@ -24,7 +26,7 @@ class FileListBox;
 
 namespace games {
 
-class FlashCardsHost {
+class FlashCardsHost : public VariantSource {
 public:
     using Effect = games::Effect;
 
@@ -87,7 +89,10 @@ public:
     long lngPICINDEX = 0;
 
 private:
-    void randomCard();
+    void randomCard(const QString& language);
+    // Takes the variant of this moment: the deck and the files of the random cards follow it.
+    void followVariant(const QString& language);
+    void fillDeck();
     void MoveToCard(long position);
     void GoBack();
     void GoNext();

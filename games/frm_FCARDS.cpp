@@ -134,7 +134,6 @@ frm_FCARDS::frm_FCARDS()
 void frm_FCARDS::LoadPictureList()
 {
     game.LoadPictureList(gameOptions());
-    games::ShowDeck(game.deck(), imgLOAD);
     drawState();
 }
 
@@ -158,6 +157,7 @@ template <class Step> void frm_FCARDS::step(Step&& run)
 void frm_FCARDS::drawState()
 {
     const FlashCardsGame::View& view = game.view();
+    games::ShowDeck(game.deck(), imgLOAD);
     games::ShowBigPicture(picMAIN, view.picture);
     ShowOnOneLine(lblYellowBalloons, view.word, kWordPoints);
     if (!view.pictureSide)
@@ -195,3 +195,5 @@ bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
 }
 
 void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+
+QString frm_FCARDS::VariantNow() const { return gameOptions().language; }

@@ -49,7 +49,8 @@ protected:
 private:
     // Runs a step of the rules and draws their state after it, unless the window went away.
     template <class Step> void step(Step&& run);
-    // Shows the rules' state: the card's sides, the buttons, the question, run and level bar.
+    // Shows the rules' state: the deck, the card's sides, the buttons, the question, run and level
+    // bar.
     void drawState();
     bool stillLoaded() const;
 
@@ -59,6 +60,7 @@ private:
     void PlayRecording(const QString& path) override;
     bool ShowCongratulations(const QString& head, const QString& text) override;
     void AddPoints(long points) override;
+    QString VariantNow() const override;
 
     games::FlashCardsGame game;
     LevelBar levelBar;

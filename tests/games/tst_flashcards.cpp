@@ -57,6 +57,9 @@ public:
         return !goneAtMessage;
     }
     void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
+    // The variant the settings hold now.
+    QString variant = QStringLiteral("AMERICAN");
+    QString VariantNow() const override { return variant; }
 };
 
 // A game of a subject over a fake host and its own picture list, opened as the game menu opens
@@ -68,6 +71,7 @@ struct Table {
     explicit Table(const TestSubject& subject)
     {
         host.game = &game;
+        host.variant = subject.options().language;
         list.setPattern(QStringLiteral("*.edi"));
         game.LoadPictureList(subject.options());
         game.Form_Activate(subject.options());
@@ -95,6 +99,7 @@ private slots:
     void yesElevenTimes();
     void noEndsTheRun();
     void stepsThroughTheDeck();
+    void deckFollowsAChangedVariant();
     void arrowAfterShowTheWordLeavesTheCardTurnable();
     void unreadablePictureLeavesTheSideEmpty();
     void noCardToShow_data();
@@ -283,6 +288,24 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.pneSELECT_Click();
     t.game.Pane2_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
+}
+
+void tst_flashcards::deckFollowsAChangedVariant()
+{
+    // The settings change the variant while the game runs: the next step through the deck shows
+    // the deck of the new variant.
+    TestSubject subject({ "cow", "lorry type_uk", "truck type_us" });
+    ScriptedRandomGuard random;
+    Table t(subject);
+    QCOMPARE(t.game.deck().slot(1)->word, QString("truck"));
+    const qsizetype loaded = t.host.loads.size();
+    t.host.variant = QStringLiteral("BRITISH");
+    t.game.imgNEXT_Click();
+    QCOMPARE(t.game.deck().filledCount(), 2);
+    QCOMPARE(t.game.deck().slot(1)->word, QString("lorry"));
+    QCOMPARE(t.game.strANSWER, QString("lorry"));
+    // Only the new picture is read: the shared word keeps the one it had.
+    QCOMPARE(t.host.loads.mid(loaded), QStringList { "lorry type_uk.edi" });
 }
 
 void tst_flashcards::arrowAfterShowTheWordLeavesTheCardTurnable()
