@@ -70,6 +70,11 @@ void ListeningGame::LoadPictureList(const GameOptions& given, bool combinedSound
     options = given;
     combined = combinedSound;
     games::LoadPictureList(flbPICTURES, options.subject);
+    fillDeck();
+}
+
+void ListeningGame::fillDeck()
+{
     thumbnails.Fill(flbPICTURES, options.language,
         [this](const QString& path) { return host.LoadPicture(path); });
 }
@@ -89,11 +94,14 @@ std::vector<int> ListeningGame::questionSlots() const
 void ListeningGame::pneSELECT_Click(const GameOptions& given)
 {
     options = given;
-    newQuestion();
+    newQuestion(options.language);
 }
 
-void ListeningGame::newQuestion()
+void ListeningGame::newQuestion(const QString& language)
 {
+    options.language = language;
+    if (language != thumbnails.language())
+        fillDeck();
     host.SetSlideShow(false);
     shown.promptShown = true;
     shown.againShown = true;
@@ -151,7 +159,7 @@ void ListeningGame::imgLOAD_Click(int index)
             host.AddPoints(10);
             lngSCORE = 0;
         } else {
-            newQuestion();
+            newQuestion(host.VariantNow());
         }
     } else {
         lngSCORE = 0;
@@ -161,7 +169,7 @@ void ListeningGame::imgLOAD_Click(int index)
         if (!host.ShowWin(
                 QStringLiteral("Sorry"), QStringLiteral(", the word is ") + strANSWER, strANSWER))
             return;
-        newQuestion();
+        newQuestion(host.VariantNow());
     }
     lngPICINDEX = index;
     judging = false;

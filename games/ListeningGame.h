@@ -10,7 +10,9 @@
 // word, as the question derives it (DropExtension, DropOrderPrefix, FitsLanguage,
 // StripVariantTags), is not empty and is the thumbnail's own word. Drawing among these gives the
 // same choice as drawing again until a word fits, and always ends. With none, no question is
-// asked: the prompt says so and the thumbnails are inert.
+// asked: the prompt says so and the thumbnails are inert. A question of another variant than the
+// deck's (the settings changed it meanwhile) first fills the deck of that variant, so that the
+// question follows the variant and can still be answered right.
 #include "games/GameFrame.h"
 #include "games/ThumbnailDeck.h"
 
@@ -33,7 +35,7 @@ QString CombinedSoundCaption(const QString& word);
 // Whether the words of a subject take the letter-pair rule, by the subject label's caption.
 bool UsesCombinedSound(const QString& subjectCaption);
 
-class ListeningHost {
+class ListeningHost : public VariantSource {
 public:
     using Effect = games::Effect;
 
@@ -74,7 +76,8 @@ public:
     // Points the list at the subject's folder and fills the deck. The options stay for the
     // questions to come; combinedSound chooses the letter-pair rule for the first sound.
     void LoadPictureList(const GameOptions& options, bool combinedSound);
-    // A new question with the options of this moment (the window's activation and its button).
+    // A new question with the options of this moment (the window's activation and its button);
+    // the question after a judged answer takes the variant of its moment from the host.
     void pneSELECT_Click(const GameOptions& options);
     // Judges deck position index as the answer.
     void imgLOAD_Click(int index);
@@ -101,7 +104,8 @@ public:
     long lngPICINDEX = 0;
 
 private:
-    void newQuestion();
+    void newQuestion(const QString& language);
+    void fillDeck();
     void GoBack();
     void GoNext();
     // The deck positions whose files a question can ask.

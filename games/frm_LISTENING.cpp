@@ -137,7 +137,6 @@ void frm_LISTENING::Form_Load()
 void frm_LISTENING::LoadPictureList()
 {
     game.LoadPictureList(gameOptions(), games::UsesCombinedSound(lblTYPE->Caption()));
-    games::ShowDeck(game.deck(), imgLOAD);
     drawState();
 }
 
@@ -204,6 +203,7 @@ void frm_LISTENING::PlayShownWord()
 void frm_LISTENING::drawState()
 {
     const ListeningGame::View& view = game.view();
+    games::ShowDeck(game.deck(), imgLOAD);
     games::ShowBigPicture(picMAIN, view.picture);
     ShowOnOneLine(lblWORD, view.word, kWordPoints);
     ShowOnOneLine(lblAa, view.firstSound, kSoundPoints);
@@ -246,3 +246,5 @@ bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text
 void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
 
 void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
+
+QString frm_LISTENING::VariantNow() const { return gameOptions().language; }

@@ -67,6 +67,7 @@ private:
     bool ShowCongratulations(const QString& head, const QString& text) override;
     void AddPoints(long points) override;
     void SetSlideShow(bool on) override;
+    QString VariantNow() const override;
 
     games::ListeningGame game;
     LevelBar levelBar;

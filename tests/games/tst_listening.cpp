@@ -60,6 +60,9 @@ public:
     }
     void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     void SetSlideShow(bool on) override { slideShow = on; }
+    // The variant the settings hold now.
+    QString variant = QStringLiteral("AMERICAN");
+    QString VariantNow() const override { return variant; }
 
 private:
     bool message()
@@ -80,6 +83,7 @@ struct Table {
     explicit Table(const TestSubject& subject, bool combined = false)
     {
         host.game = &game;
+        host.variant = subject.options().language;
         list.setPattern(QStringLiteral("*.edi"));
         game.LoadPictureList(subject.options(), combined);
     }
@@ -109,6 +113,7 @@ private slots:
     void questionIsDrawnAmongAnswerableFiles();
     void rightAnswer();
     void wrongAnswer();
+    void questionFollowsAChangedVariant();
     void tenRightInARow();
     void backAndNextWrapOverTheListing_data();
     void backAndNextWrapOverTheListing();
@@ -298,6 +303,26 @@ void tst_listening::wrongAnswer()
     QCOMPARE(t.game.strANSWER, QString("hen"));
     QCOMPARE(t.game.lngPICINDEX, long(t.slotOf("pig")));
     QCOMPARE(t.game.view().firstSound, QString("P p"));
+}
+
+void tst_listening::questionFollowsAChangedVariant()
+{
+    // The settings change the variant while a question is open: that question is judged on the
+    // deck it was asked from, and the next one fills the deck of the new variant first, so that
+    // it can ask a word of that variant.
+    TestSubject subject({ "cow", "lorry type_uk", "truck type_us" });
+    Table t(subject);
+    ScriptedRandomGuard random;
+    random->numbers = { 0, 0, ScriptedRandomGuard::pick(1, 2) };
+    t.game.pneSELECT_Click(subject.options());
+    QCOMPARE(t.game.strANSWER, QString("truck"));
+    t.host.variant = QStringLiteral("BRITISH");
+    random->numbers = { 0, 0, ScriptedRandomGuard::pick(1, 2) };
+    t.game.imgLOAD_Click(t.slotOf("truck"));
+    QCOMPARE(t.game.lngSCORE, 1L);
+    QCOMPARE(t.deckWords(), QStringList({ "cow", "lorry" }));
+    QCOMPARE(t.game.strANSWER, QString("lorry"));
+    QCOMPARE(t.host.log.last(), QString("recording lorry.eda"));
 }
 
 void tst_listening::tenRightInARow()
