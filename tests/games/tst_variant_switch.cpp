@@ -1,7 +1,14 @@
 // A change of the English variant in the settings dialog, made while a game runs, applies to the
 // next words that game draws. Each game is opened from the game menu by clicks on the offscreen
 // main window, over a subject folder with British-only, American-only and shared words.
+#include "controls/ModuleUnderTest.h"
+#include "games/PaneDriver.h"
+#include "games/frm_FCARDS.h"
+#include "games/frm_LISTENING.h"
 #include "games/frm_MEMORY.h"
+#include "games/frm_WORDCHSE.h"
+#include "platform/com/Activation.h"
+#include "platform/com/Host.h"
 #include "platform/forms/Paths.h"
 #include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
@@ -9,6 +16,7 @@
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
 #include "shell/msg_SET.h"
+#include "shell/msg_WIN.h"
 #include "support/ModalRun.h"
 #include "support/PageEvents.h"
 #include "support/TestProfile.h"
@@ -26,6 +34,8 @@ namespace {
 const QStringList kShared { "cat", "dog", "hen", "owl" };
 const QStringList kBritishOnly { "colour", "courgette", "lorry" };
 const QStringList kAmericanOnly { "color", "zucchini", "truck" };
+// Draws after a change of variant.
+constexpr int kDraws = 4;
 
 mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
 
@@ -33,6 +43,42 @@ void clickInMain(QWidget* control)
 {
     QTest::mouseClick(mainWindow()->windowHandle(), Qt::LeftButton, {},
         control->mapTo(mainWindow(), control->rect().center()));
+}
+
+// A left click on the face of a picture button, as the user gives it.
+void clickPane(com::HostedControl* pane)
+{
+    QVERIFY(pane && pane->isVisible());
+    QWidget* face = pane->childAt(pane->rect().center());
+    QVERIFY(face);
+    QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+}
+
+// Clicks answer, which opens a result message, and closes the message by its button once it
+// shows (the effect before it plays first).
+void answerAndClose(const std::function<void()>& answer)
+{
+    int closed = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&closed] {
+        if (msg_WIN* w = forms::loaded<msg_WIN>(); w && w->isVisible()) {
+            ++closed;
+            QTest::mouseClick(w->cmdClosemsg_WIN, Qt::LeftButton);
+        }
+    });
+    poll.start(10);
+    answer();
+    QCOMPARE(closed, 1);
+}
+
+// The words of the thumbnails on show.
+QStringList deckWords(const games::Thumbnails& deck)
+{
+    QStringList words;
+    for (const forms::Image* thumb : deck)
+        if (thumb->isVisible())
+            words << thumb->Tag;
+    return words;
 }
 
 // What the test needs of one game: the words it shows now, and how its next words are drawn.
@@ -44,6 +90,56 @@ struct GameHooks {
 GameHooks hooksOf(int number)
 {
     switch (number) {
+    case 1:
+        return {
+            // The deck and the question.
+            [] {
+                frm_LISTENING* page = forms::loaded<frm_LISTENING>();
+                return page ? deckWords(page->imgLOAD) << page->rules().strANSWER : QStringList();
+            },
+            // A thumbnail judged (its message closed) asks the next question.
+            [] {
+                frm_LISTENING* page = forms::loaded<frm_LISTENING>();
+                answerAndClose([page] { clickInMain(page->imgLOAD[0]); });
+            },
+        };
+    case 2:
+        return {
+            // The deck and the card.
+            [] {
+                frm_FCARDS* page = forms::loaded<frm_FCARDS>();
+                return page ? deckWords(page->imgLOAD) << page->lblYellowBalloons->Caption()
+                            : QStringList();
+            },
+            // "Show the word", then "No": the next card.
+            [] {
+                frm_FCARDS* page = forms::loaded<frm_FCARDS>();
+                clickPane(page->pneSELECT);
+                clickPane(page->Pane2);
+            },
+        };
+    case 4:
+        return {
+            // The five choices and the turn's word.
+            [] {
+                QStringList words;
+                if (frm_WORDCHSE* page = forms::loaded<frm_WORDCHSE>()) {
+                    for (int i = 0; i < games::FindWordGame::kChoices; ++i)
+                        words << games::PaneCaption((*page->pneCHOOSE)[i]);
+                    words << page->lblSPEAK->Caption();
+                }
+                words.removeAll(QString());
+                return words;
+            },
+            // A choice judged (its message closed) deals the next turn; the first choice shows
+            // within half a second of a turn.
+            [] {
+                frm_WORDCHSE* page = forms::loaded<frm_WORDCHSE>();
+                com::HostedControl* first = (*page->pneCHOOSE)[0];
+                QTRY_VERIFY(first->isVisible());
+                answerAndClose([first] { clickPane(first); });
+            },
+        };
     case 3:
         return {
             [] {
@@ -107,6 +203,8 @@ private slots:
     {
         QVERIFY(program.isValid());
         reg::resetHive();
+        // Installed as a setup would: the picture buttons find the control library.
+        QCOMPARE(com::ServerRegister(moduleUnderTest()), com::S_OK);
         forms::setProgramFolderForTests(program.path());
         const QString folder = program.path() + QStringLiteral("/files/variants/");
         QVERIFY(QDir().mkpath(folder));
@@ -124,7 +222,10 @@ private slots:
     void nextWordsFollowTheSavedVariant_data()
     {
         QTest::addColumn<int>("number");
+        QTest::newRow("listening") << 1;
+        QTest::newRow("flash cards") << 2;
         QTest::newRow("picture memory") << 3;
+        QTest::newRow("find the word") << 4;
     }
 
     void nextWordsFollowTheSavedVariant()
@@ -133,8 +234,10 @@ private slots:
         const GameHooks game = hooksOf(number);
         QVERIFY(game.words && game.drawNext);
 
+        // American English stored and current, as after a Save.
         QVERIFY(mod_MAIN::cls_REG->RegSave(
             mod_MAIN::HKCU, mod_MAIN::DetailsKey(), QStringLiteral("Language"), "AMERICAN"));
+        mod_MAIN::strLANGUAGE = QStringLiteral("AMERICAN");
         clickInMain(mainWindow()->btnMENU);
         settle();
         frm_MENUSUB* menu = forms::loaded<frm_MENUSUB>();
@@ -144,14 +247,19 @@ private slots:
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
         QVERIFY(playsOnly(game.words(), kAmericanOnly, kBritishOnly));
 
-        // British English, chosen from the strip while the game runs.
+        // British English, chosen from the strip while the game runs; a few draws, as one
+        // draw may give only shared words.
         QVERIFY(saveFromStrip(true));
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("BRITISH"));
-        game.drawNext();
-        settle();
-        QVERIFY(playsOnly(game.words(), kBritishOnly, kAmericanOnly));
+        QStringList drawn;
+        for (int i = 0; i < kDraws; ++i) {
+            game.drawNext();
+            settle();
+            drawn << game.words();
+        }
+        QVERIFY(playsOnly(drawn, kBritishOnly, kAmericanOnly));
 
-        // Back to American for the next game.
+        // Back to American, and back to the game menu for the next game.
         QVERIFY(saveFromStrip(false));
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
     }
