@@ -8,6 +8,10 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace content {
 
 QImage newImage(int width, int height)
@@ -127,25 +131,79 @@ QImage emojiGlyph(const QString& emoji)
     return glyph;
 }
 
-QSize sharpSize(const QImage& image, const QSizeF& box)
+QSize sharpSize(const QImage& image, const QSizeF& box, qreal maxScale)
 {
     if (image.isNull())
         return {};
     const qreal scale
-        = std::min({ box.width() / image.width(), box.height() / image.height(), qreal(1) });
+        = std::min({ box.width() / image.width(), box.height() / image.height(), maxScale });
     return QSize(
         std::max(1, qRound(image.width() * scale)), std::max(1, qRound(image.height() * scale)));
 }
 
-QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box)
+namespace {
+
+    // The Catmull-Rom weights of the four source samples around a point at fraction t past the
+    // second of them.
+    std::array<float, 4> cubicWeights(float t)
+    {
+        const float t2 = t * t, t3 = t2 * t;
+        return { (-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2,
+            (t3 - t2) / 2 };
+    }
+
+    // One pass of the bicubic enlargement, along x (or along y when vertical), on premultiplied
+    // channels; each result is clamped to what premultiplied colour allows.
+    QImage cubicPass(const QImage& source, int length, bool vertical)
+    {
+        const int w = vertical ? source.width() : length;
+        const int h = vertical ? length : source.height();
+        const int from = vertical ? source.height() : source.width();
+        QImage result(w, h, QImage::Format_ARGB32_Premultiplied);
+        const qreal step = qreal(from) / length;
+        for (int i = 0; i < length; ++i) {
+            const qreal at = (i + 0.5) * step - 0.5;
+            const int base = int(std::floor(at));
+            const std::array<float, 4> weight = cubicWeights(float(at - base));
+            for (int j = 0; j < (vertical ? w : h); ++j) {
+                float sum[4] = { 0, 0, 0, 0 };
+                for (int k = 0; k < 4; ++k) {
+                    const int s = std::clamp(base - 1 + k, 0, from - 1);
+                    const QRgb px = vertical ? source.pixel(j, s) : source.pixel(s, j);
+                    sum[0] += weight[std::size_t(k)] * float(qAlpha(px));
+                    sum[1] += weight[std::size_t(k)] * float(qRed(px));
+                    sum[2] += weight[std::size_t(k)] * float(qGreen(px));
+                    sum[3] += weight[std::size_t(k)] * float(qBlue(px));
+                }
+                const int a = std::clamp(int(std::lround(sum[0])), 0, 255);
+                const auto channel = [a](float v) { return std::clamp(int(std::lround(v)), 0, a); };
+                const QRgb out = qRgba(channel(sum[1]), channel(sum[2]), channel(sum[3]), a);
+                if (vertical)
+                    result.setPixel(j, i, out);
+                else
+                    result.setPixel(i, j, out);
+            }
+        }
+        return result;
+    }
+
+    QImage enlarged(const QImage& image, QSize size)
+    {
+        const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return cubicPass(cubicPass(source, size.width(), false), size.height(), true);
+    }
+}
+
+QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box, qreal maxScale)
 {
-    const QSize size = sharpSize(image, box.size());
+    const QSize size = sharpSize(image, box.size(), maxScale);
     if (size.isEmpty())
         return {};
     // QImage's smooth scaling averages every source pixel when it shrinks; the painter's
-    // filter would only sample a few of them.
-    const QImage shown = size == image.size()
-        ? image
+    // filter would only sample a few of them. It enlarges linearly, which blurs edges.
+    const QImage shown = size == image.size() ? image
+        : size.width() > image.width()
+        ? enlarged(image, size)
         : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPointF topLeft = box.center() - QPointF(size.width() / 2.0, size.height() / 2.0);
     const QTransform& t = painter.worldTransform();

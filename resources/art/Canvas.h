@@ -36,11 +36,14 @@ QImage emojiGlyph(const QString& emoji);
 // Draws an emoji centred in box, as large as fits but never larger than the font's own bitmap,
 // which is all the detail it has: enlarged past it, it would look soft. Returns the rect used.
 QRectF drawEmoji(QPainter& painter, const QString& emoji, const QRectF& box);
-// The size at which drawSharp() shows image in box: as large as fits, never past its own size.
-QSize sharpSize(const QImage& image, const QSizeF& box);
-// Draws image centred in box at sharpSize(): resampled once, with a filter made for shrinking,
-// and placed on whole pixels where the painter only moves, so that it stays crisp.
-QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box);
+// The size at which drawSharp() shows image in box: as large as fits, never past maxScale times
+// its own size.
+QSize sharpSize(const QImage& image, const QSizeF& box, qreal maxScale = 1);
+// Draws image centred in box at sharpSize(): resampled once, with a filter made for shrinking or,
+// up to maxScale, a bicubic one for enlarging, which keeps the flat shapes of an emoji clean
+// where a linear one would blur them; placed on whole pixels where the painter only moves, so
+// that it stays crisp.
+QRectF drawSharp(QPainter& painter, const QImage& image, const QRectF& box, qreal maxScale = 1);
 
 // A new transparent image of the given size, painted by draw (antialiased, smooth scaling).
 QImage painted(int width, int height, const std::function<void(QPainter&)>& draw);

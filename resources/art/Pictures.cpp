@@ -128,6 +128,10 @@ namespace {
         // Wide, low pictures (the subject tiles) size each object by how much of it shows, so
         // that a slim giraffe weighs about as much as a round ball beside it.
         const bool tile = w > h * 1.45;
+        // A word picture is shown large (the big picture of a game, a message) and small (a
+        // card, a thumbnail): its objects fill their spots, enlarged past the font's own
+        // bitmaps by a filter that keeps them clean, rather than standing small in the middle.
+        const qreal maxScale = tile ? 1 : 1.6;
         for (int i = 0; i < spots.size(); ++i) {
             const Spot& s = spots[i];
             const QImage image = emojiGlyph(glyphs[i]);
@@ -148,12 +152,12 @@ namespace {
             }
             const QPointF centre(rect.left() + s.x * w, rect.top() + s.y * h);
             const QRectF area(centre - QPointF(box.width() / 2, box.height() / 2), box);
-            const QSize shown = sharpSize(image, box);
+            const QSize shown = sharpSize(image, box, maxScale);
             const qreal bottom = centre.y() + shown.height() / 2.0;
             groundShadow(p,
                 QRectF(centre.x() - shown.width() * 0.42, bottom - size * 0.06,
                     shown.width() * 0.84, size * 0.12));
-            drawSharp(p, image, area);
+            drawSharp(p, image, area, maxScale);
         }
     }
 
