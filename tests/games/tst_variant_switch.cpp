@@ -4,8 +4,10 @@
 #include "controls/ModuleUnderTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_FCARDS.h"
+#include "games/frm_HIDDENW.h"
 #include "games/frm_LISTENING.h"
 #include "games/frm_MEMORY.h"
+#include "games/frm_MIXEDUP.h"
 #include "games/frm_WORDCHSE.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Host.h"
@@ -34,8 +36,6 @@ namespace {
 const QStringList kShared { "cat", "dog", "hen", "owl" };
 const QStringList kBritishOnly { "colour", "courgette", "lorry" };
 const QStringList kAmericanOnly { "color", "zucchini", "truck" };
-// Draws after a change of variant.
-constexpr int kDraws = 4;
 
 mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
 
@@ -81,10 +81,13 @@ QStringList deckWords(const games::Thumbnails& deck)
     return words;
 }
 
-// What the test needs of one game: the words it shows now, and how its next words are drawn.
+// What the test needs of one game: the words it shows now, how its next words are drawn, and
+// how many draws show some of the variant's own words beside the shared ones (a game that shows
+// one word at a time needs many).
 struct GameHooks {
     std::function<QStringList()> words;
     std::function<void()> drawNext;
+    int draws = 4;
 };
 
 GameHooks hooksOf(int number)
@@ -139,6 +142,25 @@ GameHooks hooksOf(int number)
                 QTRY_VERIFY(first->isVisible());
                 answerAndClose([first] { clickPane(first); });
             },
+        };
+    case 5:
+        return {
+            [] {
+                frm_HIDDENW* page = forms::loaded<frm_HIDDENW>();
+                return page ? QStringList { page->rules().strANSWER } : QStringList();
+            },
+            // The skip button draws the next word.
+            [] { clickInMain(forms::loaded<frm_HIDDENW>()->cmdPASS); },
+            16,
+        };
+    case 6:
+        return {
+            [] {
+                frm_MIXEDUP* page = forms::loaded<frm_MIXEDUP>();
+                return page ? QStringList { page->rules().strANSWER } : QStringList();
+            },
+            [] { clickInMain(forms::loaded<frm_MIXEDUP>()->cmdPASS); },
+            16,
         };
     case 3:
         return {
@@ -226,6 +248,8 @@ private slots:
         QTest::newRow("flash cards") << 2;
         QTest::newRow("picture memory") << 3;
         QTest::newRow("find the word") << 4;
+        QTest::newRow("hidden words") << 5;
+        QTest::newRow("mixed-up letters") << 6;
     }
 
     void nextWordsFollowTheSavedVariant()
@@ -245,21 +269,23 @@ private slots:
         clickInMain(menu->lblSubject[std::size_t(number - 1)]);
         settle();
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
-        QVERIFY(playsOnly(game.words(), kAmericanOnly, kBritishOnly));
+        // The words on show and those of further draws, as one draw may give only shared words.
+        const auto drawn = [&game](int draws, QStringList words) {
+            for (int i = 0; i < draws; ++i) {
+                game.drawNext();
+                settle();
+                words << game.words();
+            }
+            return words;
+        };
+        QVERIFY(playsOnly(drawn(game.draws - 1, game.words()), kAmericanOnly, kBritishOnly));
 
-        // British English, chosen from the strip while the game runs; a few draws, as one
-        // draw may give only shared words.
+        // British English, chosen from the strip while the game runs.
         QVERIFY(saveFromStrip(true));
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("BRITISH"));
-        QStringList drawn;
-        for (int i = 0; i < kDraws; ++i) {
-            game.drawNext();
-            settle();
-            drawn << game.words();
-        }
-        QVERIFY(playsOnly(drawn, kBritishOnly, kAmericanOnly));
+        QVERIFY(playsOnly(drawn(game.draws, {}), kBritishOnly, kAmericanOnly));
 
-        // Back to American, and back to the game menu for the next game.
+        // Back to American for the next game.
         QVERIFY(saveFromStrip(false));
         QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
     }
