@@ -90,6 +90,19 @@ struct GameHooks {
     int draws = 4;
 };
 
+// A letter game shows one word at a time; its skip button draws the next.
+template <class Page> GameHooks letterGame()
+{
+    return {
+        [] {
+            Page* page = forms::loaded<Page>();
+            return page ? QStringList { page->rules().strANSWER } : QStringList();
+        },
+        [] { clickInMain(forms::loaded<Page>()->cmdPASS); },
+        16,
+    };
+}
+
 GameHooks hooksOf(int number)
 {
     switch (number) {
@@ -144,24 +157,9 @@ GameHooks hooksOf(int number)
             },
         };
     case 5:
-        return {
-            [] {
-                frm_HIDDENW* page = forms::loaded<frm_HIDDENW>();
-                return page ? QStringList { page->rules().strANSWER } : QStringList();
-            },
-            // The skip button draws the next word.
-            [] { clickInMain(forms::loaded<frm_HIDDENW>()->cmdPASS); },
-            16,
-        };
+        return letterGame<frm_HIDDENW>();
     case 6:
-        return {
-            [] {
-                frm_MIXEDUP* page = forms::loaded<frm_MIXEDUP>();
-                return page ? QStringList { page->rules().strANSWER } : QStringList();
-            },
-            [] { clickInMain(forms::loaded<frm_MIXEDUP>()->cmdPASS); },
-            16,
-        };
+        return letterGame<frm_MIXEDUP>();
     case 3:
         return {
             [] {
