@@ -17,7 +17,7 @@ const shell::GameRegistration registration(
 
 // The scale: its box and the inner height its cover moves down a tenth of per miss.
 constexpr double kWordPoints = 36, kSoFarPoints = 21.75;
-constexpr int kScaleLeft = 14490, kScaleTop = 6180, kScaleWidth = 465, kScaleHeight = 1455;
+constexpr int kScaleLeft = 14490, kScaleTop = 5970, kScaleWidth = 465, kScaleHeight = 1455;
 
 }
 

@@ -31,7 +31,7 @@ QString sorted(QString s)
 bool typeable(const QString& word)
 {
     return std::all_of(word.begin(), word.end(),
-        [](QChar c) { return c.isPrint() && !c.isSurrogate() && c != u'\n'; });
+        [](QChar c) { return c.unicode() < 128 && c.isPrint(); });
 }
 
 void pressEnter(QWidget* w)
