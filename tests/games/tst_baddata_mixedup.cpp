@@ -30,8 +30,8 @@ QString sorted(QString s)
 // Whether a child could type the word into the one-line text box.
 bool typeable(const QString& word)
 {
-    return std::all_of(word.begin(), word.end(),
-        [](QChar c) { return c.unicode() < 128 && c.isPrint(); });
+    return std::all_of(
+        word.begin(), word.end(), [](QChar c) { return c.unicode() < 128 && c.isPrint(); });
 }
 
 void pressEnter(QWidget* w)
