@@ -1,19 +1,22 @@
 #pragma once
 // The table of hostile subject folders that every game's page is played on: missing and empty
 // folders, files that are not pictures or not waves, special files under picture and recording
-// names, folders named like files and odd file names. Each game's test gives what it expects of
-// every case (expectationsFor) and plays its own page; this header builds the folders, closes
-// the result messages by real clicks while noting what they showed, ends a hung run, and checks
-// that a page still answers afterwards.
+// names, folders named like files and odd file names. Each game's test derives from
+// BadFolderTest (at the end), gives what it expects of every case and plays its own page; this
+// header builds the folders, opens the page, closes the result messages by real clicks while
+// noting what they showed, ends a hung run, and checks that a page still answers afterwards.
 #include "games/GamePage.h"
 #include "platform/audio/Audio.h"
 #include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
+#include "support/AudioEventLog.h"
 #include "support/PageEvents.h"
+#include "support/TestProfile.h"
 #include "support/TestWave.h"
 
 #include <QApplication>
@@ -38,6 +41,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +116,15 @@ private:
     std::thread thread;
 };
 
+// A click on the face of a picture button (a pane of the control library), as the child gives it.
+inline void clickPane(QWidget* pane)
+{
+    QVERIFY(pane && pane->isVisible());
+    QWidget* face = pane->childAt(pane->rect().center());
+    QVERIFY(face);
+    click(face);
+}
+
 // Whether the label shows text whole: every line within its width, every line within its height.
 inline std::function<bool(const QString&)> fitsIn(const QLabel* label)
 {
@@ -133,6 +146,12 @@ struct Shown {
     QString tag1, tag2;
     std::function<bool(const QString&)> fits; // of the message's label
 };
+
+// A win message as expected: its text, a picture, and the recording its picture speaks.
+inline Shown winMessage(const QString& text, const QString& recording)
+{
+    return { QStringLiteral("win"), text, true, false, recording, {}, {} };
+}
 
 // A text too long for its label is shown as its beginning, broken into lines and ending in "…".
 inline bool shownShortened(const QString& shown, const QString& text)
@@ -577,6 +596,14 @@ inline bool inThisShard()
     return row % shard[1].toInt() == shard[0].toInt();
 }
 
+// The control library ships beside the program, so the games' picture buttons are there: a link
+// to the built one in the test's program folder.
+inline void shipControlLibrary(const QString& programFolder)
+{
+    const QString library = QStringLiteral("/libcvocxctrls.so");
+    QFile::link(QCoreApplication::applicationDirPath() + library, programFolder + library);
+}
+
 // One case's files in a temporary program folder, which the program uses while it lives.
 class CaseFolder {
 public:
@@ -584,9 +611,7 @@ public:
     {
         built = root.isValid()
             && build(root.path(), root.path() + QStringLiteral("/files/") + subject);
-        // The control library ships beside the program, so the games' picture buttons are there.
-        const QString library = QStringLiteral("/libcvocxctrls.so");
-        QFile::link(QCoreApplication::applicationDirPath() + library, root.path() + library);
+        shipControlLibrary(root.path());
         forms::setProgramFolderForTests(root.path());
         mod_MAIN::strLANGUAGE = QStringLiteral("AMERICAN");
     }
@@ -631,15 +656,20 @@ inline QString recordingOf(const QString& subject, const QString& word)
         QStringLiteral("\\files\\") + subject + u'\\' + word + QStringLiteral(".eda"));
 }
 
-// Opens game number `game` (1 to 6) for subject from the game menu by real clicks and returns
-// its page once shown and active.
-template <class Page> Page* openFromMenu(int game, const QString& subject)
+// Shows the game menu of subject by a real click on the menu button; true when it shows that
+// subject.
+inline bool showGameMenu(const QString& subject)
 {
     mod_MAIN::strSUBJECT = subject;
     click(mainWindow()->btnMENU);
     settle();
-    if (!menu() || menu()->lblTITLE->Caption() != subject)
-        return nullptr;
+    return menu() && menu()->lblTITLE->Caption() == subject;
+}
+
+// Opens game number `game` (1 to 6) from the game menu on show by a real click and returns its
+// page once shown and active.
+template <class Page> Page* openFromGameMenu(int game)
+{
     // The game menu's pictures are numbered as the game numbers less one.
     click(menu()->lblSubject[std::size_t(game - 1)]);
     settle();
@@ -647,6 +677,13 @@ template <class Page> Page* openFromMenu(int game, const QString& subject)
     if (!page || mainWindow()->activePage() != page)
         return nullptr;
     return page;
+}
+
+// Opens game number `game` for subject from the game menu by real clicks and returns its page
+// once shown and active.
+template <class Page> Page* openFromMenu(int game, const QString& subject)
+{
+    return showGameMenu(subject) ? openFromGameMenu<Page>(game) : nullptr;
 }
 
 // The page's list holds regular files only, under names that open them.
@@ -696,3 +733,90 @@ inline void closeLeftovers(games::GamePage* page)
 } // namespace badfolders
 
 Q_DECLARE_METATYPE(badfolders::Build)
+
+namespace badfolders {
+
+// ---- the test ----
+
+// The table played on one game's page. A game's test derives from it, gives its page's class and
+// game number to the constructor, adds its expectation of every case (addCases, with addRows) and
+// plays what the opened page shows (play). Each case: its folder built, the page opened by real
+// clicks from the subject's game menu, its subject label and listing checked, the game's play,
+// then a page that still answers, and only recordings of the subject folder heard. A case that
+// takes longer than the game's limit ends the run.
+class BadFolderTest : public QObject {
+    Q_OBJECT
+
+protected:
+    template <class Page>
+    BadFolderTest(std::type_identity<Page>, int game, std::chrono::seconds limit)
+        : open([game](const QString& subject) -> games::GamePage* {
+            return openFromMenu<Page>(game, subject);
+        })
+        , page([]() -> games::GamePage* { return forms::loaded<Page>(); })
+        , limit(limit)
+    {
+    }
+
+    // addRows with the game's expectation of every case.
+    virtual void addCases() = 0;
+    // The game's own checks and play of the case on the page just opened; the case's
+    // expectation is its column "expect".
+    virtual void play(const QString& subject) = 0;
+
+private slots:
+    void initTestCase()
+    {
+        reg::resetHive();
+        mod_MAIN::Main();
+        settle();
+        QVERIFY(mainWindow());
+    }
+    void badSubjectFolder_data() { addCases(); }
+    void badSubjectFolder()
+    {
+        if (!inThisShard())
+            QSKIP("another shard plays this case");
+        QFETCH(QString, subject);
+        QFETCH(Build, build);
+
+        CaseFolder folder(subject, build);
+        QVERIFY(folder.isBuilt());
+
+        watchdog.arm(QTest::currentDataTag(), limit);
+        EventLog sounds;
+        games::GamePage* opened = open(subject);
+        QVERIFY(opened);
+        QCOMPARE(opened->subjectCaption(), subject);
+        checkListing(opened);
+        if (QTest::currentTestFailed())
+            return;
+        play(subject);
+        if (QTest::currentTestFailed())
+            return;
+        checkStillAnswers(page());
+        watchdog.disarm();
+
+        checkRecordingsPlayed(sounds.take(), subject);
+    }
+    void cleanup()
+    {
+        closeLeftovers(page());
+        watchdog.disarm();
+    }
+    void cleanupTestCase()
+    {
+        if (mdi_MAIN* m = mainWindow())
+            m->close();
+        settle();
+    }
+
+private:
+    TestProfile profile;
+    Watchdog watchdog;
+    const std::function<games::GamePage*(const QString& subject)> open;
+    const std::function<games::GamePage*()> page;
+    const std::chrono::seconds limit;
+};
+
+} // namespace badfolders

@@ -1,9 +1,11 @@
 #pragma once
-// What the tests of the two letter games' pages share: clicks on their picture buttons, letters
-// that a word does not hold, and the checks of a drawn word and of a label that fits its text.
+// What the tests of the two letter games' pages share: their part of the table of hostile folders,
+// clicks on their letter keys, letters that a word does not hold, and the checks of a drawn
+// word and of a label that fits its text.
 #include "BadFolders.h"
 #include "games/GameFrame.h"
 #include "games/LetterPage.h"
+#include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
 #include "support/PageEvents.h"
 
@@ -43,17 +45,9 @@ inline QHash<QByteArray, Expect> expectations()
     };
 }
 
-// A click on the face of a picture button, as the child gives it.
-inline void clickPane(QWidget* pane)
-{
-    QVERIFY(pane && pane->isVisible());
-    QWidget* face = pane->childAt(pane->rect().center());
-    click(face ? face : pane);
-}
-
 inline void clickKey(const games::LetterKeys& keys, QChar letter)
 {
-    clickPane(keys[letter.toLower().unicode() - u'a']);
+    badfolders::clickPane(keys[letter.toLower().unicode() - u'a']);
 }
 
 // The letters of the alphabet that word does not hold, in either case.
@@ -89,6 +83,20 @@ inline void checkDrawnWord(const forms::FileListBox& list, long index, const QSt
     QCOMPARE(picMAIN->Picture().isNull(), !reads);
 }
 
+// A letter page with no word to play: the line that says so where the word would be, no picture,
+// the score of a new game and no key.
+template <class Page>
+void checkNoWord(
+    const Page* page, const QLabel* word, const forms::Label* score, const QString& newGameScore)
+{
+    QVERIFY(!page->rules().hasWord());
+    QCOMPARE(word->text(), games::kNoWords);
+    QVERIFY(page->picMAIN->Picture().isNull());
+    QCOMPARE(score->Caption(), newGameScore);
+    for (int i = 0; i < games::LetterKeys::kCount; ++i)
+        QVERIFY(!page->pneCHARS[i]->isVisible());
+}
+
 // The label shows text whole on one line (line breaks as blanks), or its beginning ending in "…"
 // when too long for it, within its width.
 inline void checkShownFitted(const QLabel* label, const QString& text)
@@ -106,3 +114,27 @@ inline void checkShownFitted(const QLabel* label, const QString& text)
 } // namespace letterpages
 
 Q_DECLARE_METATYPE(letterpages::Expect)
+
+namespace letterpages {
+
+// The table of hostile folders on a letter game's page, which plays words or shows that there
+// are none.
+class BadFolderLetterTest : public badfolders::BadFolderTest {
+protected:
+    using BadFolderTest::BadFolderTest;
+    virtual void playNoWords() = 0;
+    virtual void playWords(const QString& subject) = 0;
+
+private:
+    void addCases() override { badfolders::addRows<Expect>(expectations()); }
+    void play(const QString& subject) override
+    {
+        QFETCH(Expect, expect);
+        if (expect == Expect::NoWords)
+            playNoWords();
+        else
+            playWords(subject);
+    }
+};
+
+} // namespace letterpages

@@ -6,6 +6,8 @@ math(EXPR last "${shards} - 1")
 file(GLOB baddata_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tst_baddata_*.cpp)
 foreach(source ${baddata_sources})
   get_filename_component(name ${source} NAME_WE)
+  # The test's skeleton, BadFolderTest, is a QObject of the shared header.
+  target_sources(${name} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BadFolders.h)
   get_test_property(${name} ENVIRONMENT baddata_env)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${baddata_env};BADDATA_SHARD=0/${shards}")
   foreach(k RANGE 1 ${last})

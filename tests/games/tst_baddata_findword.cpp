@@ -8,9 +8,6 @@
 #include "games/PaneDriver.h"
 #include "games/frm_WORDCHSE.h"
 #include "platform/com/Host.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 #include <QImageReader>
 
@@ -22,12 +19,7 @@ namespace {
 frm_WORDCHSE* game() { return forms::loaded<frm_WORDCHSE>(); }
 com::HostedControl* choice(int index) { return (*game()->pneCHOOSE)[index]; }
 
-void clickChoice(int index)
-{
-    QWidget* face = choice(index)->childAt(choice(index)->rect().center());
-    QVERIFY(face);
-    click(face);
-}
+void clickChoice(int index) { clickPane(choice(index)); }
 
 // The first choice whose caption is (or is not) the turn's word; -1 when there is none.
 int choiceWhere(bool right)
@@ -45,33 +37,24 @@ enum class Expect { NoWords, Turns };
 
 Q_DECLARE_METATYPE(Expect)
 
-class tst_baddata_findword : public QObject {
+class tst_baddata_findword : public BadFolderTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_findword()
+        : BadFolderTest(std::type_identity<frm_WORDCHSE>(), 4, std::chrono::seconds(60))
+    {
+    }
 
 private:
+    void addCases() override;
+    void play(const QString& subject) override;
     void playNoWords();
     void playTurns(const QString& subject);
     void checkTurn();
 };
 
-void tst_baddata_findword::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_findword::badSubjectFolder_data()
+void tst_baddata_findword::addCases()
 {
     addRows<Expect>({
         { "no files folder", Expect::NoWords },
@@ -98,33 +81,14 @@ void tst_baddata_findword::badSubjectFolder_data()
     });
 }
 
-void tst_baddata_findword::badSubjectFolder()
+void tst_baddata_findword::play(const QString& subject)
 {
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
     QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
-    EventLog sounds;
-    QVERIFY(openFromMenu<frm_WORDCHSE>(4, subject));
-    QCOMPARE(game()->lblAnimalsfrm_WORDCHSE->Caption(), subject);
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
-    checkListing(game());
     if (expect == Expect::NoWords)
         playNoWords();
     else
         playTurns(subject);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
 }
 
 void tst_baddata_findword::playNoWords()
@@ -197,8 +161,8 @@ void tst_baddata_findword::playTurns(const QString& subject)
         const QString word = page->lblSPEAK->Caption();
         clickChoice(wrong);
         QVERIFY(page);
-        expected.append({ QStringLiteral("win"), QStringLiteral("Sorry, the word is ") + word, true,
-            false, recordingOf(subject, word), {}, {} });
+        expected.append(
+            winMessage(QStringLiteral("Sorry, the word is ") + word, recordingOf(subject, word)));
         QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
         checkTurn();
         if (QTest::currentTestFailed())
@@ -210,24 +174,10 @@ void tst_baddata_findword::playTurns(const QString& subject)
     const QString word = page->lblSPEAK->Caption();
     clickChoice(right);
     QVERIFY(page);
-    expected.append(
-        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + word + u'.', true,
-            false, recordingOf(subject, word), {}, {} });
+    expected.append(winMessage(
+        QStringLiteral("Well done! The word is ") + word + u'.', recordingOf(subject, word)));
     QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("1/10"));
     checkShown(closer.shown, expected);
-}
-
-void tst_baddata_findword::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_findword::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_findword)

@@ -7,9 +7,6 @@
 #include "DeckChecks.h"
 #include "games/PaneDriver.h"
 #include "games/frm_FCARDS.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
 
@@ -21,14 +18,6 @@ frm_FCARDS* game() { return forms::loaded<frm_FCARDS>(); }
 enum class Expect { NoCards, Cards, ToThePrize };
 
 bool shown(com::HostedControl* pane) { return pane && pane->isVisible(); }
-
-void clickPane(com::HostedControl* pane)
-{
-    QVERIFY(shown(pane));
-    QWidget* face = pane->childAt(pane->rect().center());
-    QVERIFY(face);
-    click(face);
-}
 
 // The word as a one-line label shows it: whole, or shortened.
 bool showsWord(const forms::Label* label, const QString& word)
@@ -42,33 +31,24 @@ bool showsWord(const forms::Label* label, const QString& word)
 
 Q_DECLARE_METATYPE(Expect)
 
-class tst_baddata_flashcards : public QObject {
+class tst_baddata_flashcards : public BadFolderTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_flashcards()
+        : BadFolderTest(std::type_identity<frm_FCARDS>(), 2, std::chrono::seconds(60))
+    {
+    }
 
 private:
+    void addCases() override;
+    void play(const QString& subject) override;
     void checkCard();
     void playNoCards();
     void playCards(bool toThePrize);
 };
 
-void tst_baddata_flashcards::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_flashcards::badSubjectFolder_data()
+void tst_baddata_flashcards::addCases()
 {
     addRows<Expect>({
         { "no files folder", Expect::NoCards },
@@ -95,22 +75,9 @@ void tst_baddata_flashcards::badSubjectFolder_data()
     });
 }
 
-void tst_baddata_flashcards::badSubjectFolder()
+void tst_baddata_flashcards::play(const QString&)
 {
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
     QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
-    EventLog sounds;
-    QVERIFY(openFromMenu<frm_FCARDS>(2, subject));
-    QCOMPARE(game()->lblAnimals->Caption(), subject);
-    checkListing(game());
     checkDeck(game(), QStringLiteral("AMERICAN"));
     if (QTest::currentTestFailed())
         return;
@@ -118,12 +85,6 @@ void tst_baddata_flashcards::badSubjectFolder()
         playNoCards();
     else
         playCards(expect == Expect::ToThePrize);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
 }
 
 void tst_baddata_flashcards::checkCard()
@@ -202,19 +163,6 @@ void tst_baddata_flashcards::playCards(bool toThePrize)
     QVERIFY(page->picfraCARD->isVisible());
     QVERIFY(showsWord(page->lblYellowBalloons, page->rules().strANSWER));
     QCOMPARE(page->rules().strANSWER, page->imgLOAD[1]->Tag);
-}
-
-void tst_baddata_flashcards::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_flashcards::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_flashcards)

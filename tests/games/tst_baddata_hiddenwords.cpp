@@ -9,9 +9,6 @@
 #include "games/GameFrame.h"
 #include "games/WordDraw.h"
 #include "games/frm_HIDDENW.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
 using namespace letterpages;
@@ -32,72 +29,26 @@ bool findable(const QString& word)
 
 } // namespace
 
-class tst_baddata_hiddenwords : public QObject {
+class tst_baddata_hiddenwords : public BadFolderLetterTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_hiddenwords()
+        : BadFolderLetterTest(std::type_identity<frm_HIDDENW>(), 5, std::chrono::seconds(90))
+    {
+    }
 
 private:
-    void playNoWords();
-    void playWords(const QString& subject);
+    void playNoWords() override;
+    void playWords(const QString& subject) override;
     void checkShownWord();
 };
-
-void tst_baddata_hiddenwords::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_hiddenwords::badSubjectFolder_data() { addRows<Expect>(expectations()); }
-
-void tst_baddata_hiddenwords::badSubjectFolder()
-{
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
-    QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(90));
-    EventLog sounds;
-    QVERIFY(openFromMenu<frm_HIDDENW>(5, subject));
-    QCOMPARE(game()->lblAnimalsfrm_HIDDENW->Caption(), subject);
-    checkListing(game());
-    if (expect == Expect::NoWords)
-        playNoWords();
-    else
-        playWords(subject);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
-}
 
 void tst_baddata_hiddenwords::playNoWords()
 {
     QPointer<frm_HIDDENW> page = game();
     const auto check = [&] {
-        QVERIFY(!page->rules().hasWord());
-        QCOMPARE(page->lblWORDHIDDEN->text(), games::kNoWords);
-        QVERIFY(page->picMAIN->Picture().isNull());
-        QCOMPARE(page->lblSCORE->Caption(), QString("10/10"));
-        for (int i = 0; i < 26; ++i)
-            QVERIFY(!page->pneCHARS[i]->isVisible());
+        checkNoWord(page.data(), page->lblWORDHIDDEN, page->lblSCORE, QStringLiteral("10/10"));
     };
     check();
     MessageCloser closer;
@@ -137,9 +88,8 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     for (QChar c : wrong)
         clickKey(page->pneCHARS, c);
     QVERIFY(page);
-    QList<Shown> expected { { QStringLiteral("win"),
-        QStringLiteral("Sorry, the word is ") + lost + u'.', true, false,
-        recordingOf(subject, lost), {}, {} } };
+    QList<Shown> expected { winMessage(
+        QStringLiteral("Sorry, the word is ") + lost + u'.', recordingOf(subject, lost)) };
     checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
@@ -167,26 +117,11 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
     for (QChar c : lettersOf(next))
         clickKey(page->pneCHARS, c);
     QVERIFY(page);
-    expected.append(
-        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,
-            false, recordingOf(subject, next), {}, {} });
-    expected.append(
-        { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 10 points."), true,
-            false, recordingOf(QString(), QString()), {}, {} });
+    expected.append(winMessage(
+        QStringLiteral("Well done! The word is ") + next + u'.', recordingOf(subject, next)));
+    expected.append(winMessage(QStringLiteral("Congratulations! You have won 10 points."),
+        recordingOf(QString(), QString())));
     checkShown(closer.shown, expected);
-}
-
-void tst_baddata_hiddenwords::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_hiddenwords::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_hiddenwords)

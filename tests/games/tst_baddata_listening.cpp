@@ -6,9 +6,6 @@
 #include "BadFolders.h"
 #include "DeckChecks.h"
 #include "games/frm_LISTENING.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
 
@@ -31,32 +28,23 @@ forms::Image* thumbnailWith(const std::function<bool(const QString& word)>& want
 
 Q_DECLARE_METATYPE(Expect)
 
-class tst_baddata_listening : public QObject {
+class tst_baddata_listening : public BadFolderTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_listening()
+        : BadFolderTest(std::type_identity<frm_LISTENING>(), 1, std::chrono::seconds(60))
+    {
+    }
 
 private:
+    void addCases() override;
+    void play(const QString& subject) override;
     void playNoWords();
     void playQuestions(const QString& subject, bool toTen);
 };
 
-void tst_baddata_listening::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_listening::badSubjectFolder_data()
+void tst_baddata_listening::addCases()
 {
     addRows<Expect>({
         { "no files folder", Expect::NoWords },
@@ -83,22 +71,9 @@ void tst_baddata_listening::badSubjectFolder_data()
     });
 }
 
-void tst_baddata_listening::badSubjectFolder()
+void tst_baddata_listening::play(const QString& subject)
 {
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
     QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
-    EventLog sounds;
-    QVERIFY(openFromMenu<frm_LISTENING>(1, subject));
-    QCOMPARE(game()->lblTYPE->Caption(), subject);
-    checkListing(game());
     checkDeck(game(), QStringLiteral("AMERICAN"));
     if (QTest::currentTestFailed())
         return;
@@ -106,12 +81,6 @@ void tst_baddata_listening::badSubjectFolder()
         playNoWords();
     else
         playQuestions(subject, expect == Expect::RunOfTen);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
 }
 
 void tst_baddata_listening::playNoWords()
@@ -151,8 +120,8 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
     if (forms::Image* wrong = thumbnailWith([&](const QString& w) { return w != asked; })) {
         click(wrong);
         QVERIFY(page);
-        expected.append({ QStringLiteral("win"), QStringLiteral("Sorry, the word is ") + asked,
-            true, false, recordingOf(subject, asked), {}, {} });
+        expected.append(
+            winMessage(QStringLiteral("Sorry, the word is ") + asked, recordingOf(subject, asked)));
         QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
     }
     // Right answers: every question can be answered right.
@@ -162,9 +131,8 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
         QVERIFY2(right, qPrintable(word));
         click(right);
         QVERIFY(page);
-        expected.append(
-            { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + word + u'.', true,
-                false, recordingOf(subject, word), {}, {} });
+        expected.append(winMessage(
+            QStringLiteral("Well done! The word is ") + word + u'.', recordingOf(subject, word)));
         QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString::number(i % 10) + "/10");
         // The word shows whole or shortened on one line, never as markup.
         QCOMPARE(page->lblWORD->textFormat(), Qt::PlainText);
@@ -175,27 +143,13 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
                 || page->lblWORD->Caption() == QString(word).replace(u'\n', u' '));
     }
     if (toTen)
-        expected.append(
-            { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 10 points."),
-                true, false, mod_MAIN::WordSoundPath(QString(), QString()), {}, {} });
+        expected.append(winMessage(QStringLiteral("Congratulations! You have won 10 points."),
+            mod_MAIN::WordSoundPath(QString(), QString())));
     // The arrow judges the thumbnail it reaches.
     click(page->imgNEXT);
     QVERIFY(page);
     QCOMPARE(closer.shown.size(), expected.size() + 1);
     checkShown(closer.shown.mid(0, expected.size()), expected);
-}
-
-void tst_baddata_listening::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_listening::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_listening)

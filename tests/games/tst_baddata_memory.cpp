@@ -6,9 +6,6 @@
 #include "BadFolders.h"
 #include "games/GameFrame.h"
 #include "games/frm_MEMORY.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 #include <QImageReader>
 
@@ -25,34 +22,24 @@ enum class Expect { NoWords, Pairs, PairsToTheEnd };
 
 Q_DECLARE_METATYPE(Expect)
 
-class tst_baddata_memory : public QObject {
+class tst_baddata_memory : public BadFolderTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_memory()
+        : BadFolderTest(std::type_identity<frm_MEMORY>(), 3, std::chrono::seconds(60))
+    {
+    }
 
 private:
-    void openGame(const QString& subject);
+    void addCases() override;
+    void play(const QString& subject) override;
     void playNoWords();
     void playPairs(const QString& subject, bool toTheEnd);
     void checkCardsShowTheirWords();
 };
 
-void tst_baddata_memory::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_memory::badSubjectFolder_data()
+void tst_baddata_memory::addCases()
 {
     addRows<Expect>({
         { "no files folder", Expect::NoWords },
@@ -79,40 +66,10 @@ void tst_baddata_memory::badSubjectFolder_data()
     });
 }
 
-void tst_baddata_memory::badSubjectFolder()
+void tst_baddata_memory::play(const QString& subject)
 {
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
     QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(60));
-    EventLog sounds;
-    openGame(subject);
-    if (QTest::currentTestFailed())
-        return;
-    if (expect == Expect::NoWords)
-        playNoWords();
-    else
-        playPairs(subject, expect == Expect::PairsToTheEnd);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
-}
-
-void tst_baddata_memory::openGame(const QString& subject)
-{
-    QVERIFY(openFromMenu<frm_MEMORY>(3, subject));
-    QCOMPARE(game()->lblAnimalsfrm_MEMORY->Caption(), subject);
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
-    checkListing(game());
     // The deal puts twelve cards face down on the table.
     QTRY_VERIFY_WITH_TIMEOUT(game()->picCARD[11]->isVisible(), 5000);
     for (int i = 0; i < 12; ++i) {
@@ -120,6 +77,10 @@ void tst_baddata_memory::openGame(const QString& subject)
         QVERIFY(game()->picCARD[std::size_t(i)]->isEnabled());
         QVERIFY(!game()->imgMATCH[std::size_t(i)]->isVisible());
     }
+    if (expect == Expect::NoWords)
+        playNoWords();
+    else
+        playPairs(subject, expect == Expect::PairsToTheEnd);
 }
 
 void tst_baddata_memory::playNoWords()
@@ -212,14 +173,12 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
         click(page->picCARD[std::size_t(cardsOf[w][0])]);
         click(page->picCARD[std::size_t(cardsOf[w][1])]);
         QVERIFY(page);
-        expected.append(
-            { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + w + u'.', true,
-                false, recordingOf(subject, w), {}, {} });
+        expected.append(winMessage(
+            QStringLiteral("Well done! The word is ") + w + u'.', recordingOf(subject, w)));
     }
     if (toTheEnd) {
-        expected.append(
-            { QStringLiteral("win"), QStringLiteral("Congratulations! You have won 13 points."),
-                true, false, recordingOf(subject, words.last()), {}, {} });
+        expected.append(winMessage(QStringLiteral("Congratulations! You have won 13 points."),
+            recordingOf(subject, words.last())));
         // A new game at once, dealt again.
         QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
         QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
@@ -231,19 +190,6 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
     }
 
     checkShown(closer.shown, expected);
-}
-
-void tst_baddata_memory::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_memory::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_memory)

@@ -8,9 +8,6 @@
 #include "LetterPageChecks.h"
 #include "games/WordDraw.h"
 #include "games/frm_MIXEDUP.h"
-#include "platform/registry/Registry.h"
-#include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 #include <QLineEdit>
 
@@ -42,72 +39,27 @@ void pressEnter(QWidget* w)
 
 } // namespace
 
-class tst_baddata_mixedup : public QObject {
+class tst_baddata_mixedup : public BadFolderLetterTest {
     Q_OBJECT
-    TestProfile profile;
-    Watchdog watchdog;
 
-private slots:
-    void initTestCase();
-    void badSubjectFolder_data();
-    void badSubjectFolder();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    tst_baddata_mixedup()
+        : BadFolderLetterTest(std::type_identity<frm_MIXEDUP>(), 6, std::chrono::seconds(90))
+    {
+    }
 
 private:
-    void playNoWords();
-    void playWords(const QString& subject);
+    void playNoWords() override;
+    void playWords(const QString& subject) override;
     void checkShownWord(bool keysOfTheName);
 };
-
-void tst_baddata_mixedup::initTestCase()
-{
-    reg::resetHive();
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
-
-void tst_baddata_mixedup::badSubjectFolder_data() { addRows<Expect>(expectations()); }
-
-void tst_baddata_mixedup::badSubjectFolder()
-{
-    if (!inThisShard())
-        QSKIP("another shard plays this case");
-    QFETCH(QString, subject);
-    QFETCH(Build, build);
-    QFETCH(Expect, expect);
-
-    CaseFolder folder(subject, build);
-    QVERIFY(folder.isBuilt());
-
-    watchdog.arm(QTest::currentDataTag(), std::chrono::seconds(90));
-    EventLog sounds;
-    QVERIFY(openFromMenu<frm_MIXEDUP>(6, subject));
-    QCOMPARE(game()->lblAnimalsfrm_MIXEDUP->Caption(), subject);
-    checkListing(game());
-    if (expect == Expect::NoWords)
-        playNoWords();
-    else
-        playWords(subject);
-    if (QTest::currentTestFailed())
-        return;
-    checkStillAnswers(game());
-    watchdog.disarm();
-
-    checkRecordingsPlayed(sounds.take(), subject);
-}
 
 void tst_baddata_mixedup::playNoWords()
 {
     QPointer<frm_MIXEDUP> page = game();
     const auto check = [&] {
-        QVERIFY(!page->rules().hasWord());
-        QCOMPARE(page->lblSCRAMBLED->text(), games::kNoWords);
-        QVERIFY(page->picMAIN->Picture().isNull());
-        QCOMPARE(page->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
-        for (int i = 0; i < 26; ++i)
-            QVERIFY(!page->pneCHARS[i]->isVisible());
+        checkNoWord(
+            page.data(), page->lblSCRAMBLED, page->lblScorefrm_MIXEDUP, QStringLiteral("0/10"));
     };
     check();
     MessageCloser closer;
@@ -161,9 +113,8 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     QTest::keyClicks(page->txtUNSCRAMBLED, wrong);
     pressEnter(page->txtUNSCRAMBLED);
     QVERIFY(page);
-    QList<Shown> expected { { QStringLiteral("win"),
-        QStringLiteral("Sorry, the word is ") + word + u'.', true, false,
-        recordingOf(subject, word), {}, {} } };
+    QList<Shown> expected { winMessage(
+        QStringLiteral("Sorry, the word is ") + word + u'.', recordingOf(subject, word)) };
     checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
@@ -192,9 +143,8 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     QCOMPARE(page->txtUNSCRAMBLED->text(), next);
     pressEnter(page->txtUNSCRAMBLED);
     QVERIFY(page);
-    expected.append(
-        { QStringLiteral("win"), QStringLiteral("Well done! The word is ") + next + u'.', true,
-            false, recordingOf(subject, next), {}, {} });
+    expected.append(winMessage(
+        QStringLiteral("Well done! The word is ") + next + u'.', recordingOf(subject, next)));
     checkShown(closer.shown, expected);
     if (QTest::currentTestFailed())
         return;
@@ -202,19 +152,6 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     QCOMPARE(page->txtUNSCRAMBLED->text(), QString());
     if (page->rules().hasWord())
         checkShownWord(false);
-}
-
-void tst_baddata_mixedup::cleanup()
-{
-    closeLeftovers(game());
-    watchdog.disarm();
-}
-
-void tst_baddata_mixedup::cleanupTestCase()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
 }
 
 QTEST_MAIN(tst_baddata_mixedup)
