@@ -1,14 +1,20 @@
 #pragma once
 // What the tests that play a game page from the game menu share: the subject they play (the
 // sample data set when the build has generated it beside the program, a small folder of their own
-// otherwise), the program started on that subject's game menu, the way back by the close image,
-// and the program closed at the end.
+// otherwise), the program started on a fresh settings hive, the screenshots they save with
+// LINGOPUP_SCREENSHOT_DIR set, where the level bar's cover stands for a run, the way back by the
+// close image, and the program closed at the end. The page is opened and its messages closed as
+// the table of hostile folders does it (BadFolders.h).
+#include "BadFolders.h"
 #include "games/GamePage.h"
+#include "platform/basic/Basic.h"
 #include "platform/forms/Paths.h"
+#include "platform/registry/Registry.h"
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
 #include "support/PageEvents.h"
+#include "support/TestProfile.h"
 #include "support/TestWave.h"
 
 #include <QDir>
@@ -18,10 +24,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace pagetest {
 
-inline mdi_MAIN* mainWindow() { return forms::loaded<mdi_MAIN>(); }
-inline frm_MENUSUB* menu() { return forms::loaded<frm_MENUSUB>(); }
+using badfolders::clickPane;
+using badfolders::mainWindow;
+using badfolders::menu;
+using badfolders::openFromGameMenu;
+using badfolders::openFromMenu;
 
 inline bool writePicture(const QString& path, const QColor& color, const QString& word)
 {
@@ -42,7 +53,8 @@ inline bool writeWave(const QString& path)
 }
 
 // Makes the program play "farm animals" of the sample data set, or, without one, a folder of
-// eight words (pictures, recordings and the chime) in fixture; gives the subject's name.
+// eight words (pictures, recordings, the chime and the letters' recordings) beside the control
+// library in fixture; gives the subject's name.
 inline QString useFarmAnimals(const QTemporaryDir& fixture)
 {
     const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
@@ -51,6 +63,7 @@ inline QString useFarmAnimals(const QTemporaryDir& fixture)
         return QStringLiteral("farm animals");
     }
     forms::setProgramFolderForTests(fixture.path());
+    badfolders::shipControlLibrary(fixture.path());
     const QString folder = fixture.path() + QStringLiteral("/files/farm animals/");
     bool made
         = fixture.isValid() && QDir().mkpath(folder) && writeWave(folder + QStringLiteral("1.eda"));
@@ -60,23 +73,31 @@ inline QString useFarmAnimals(const QTemporaryDir& fixture)
             && writePicture(folder + words[i] + QStringLiteral(".edi"),
                 QColor::fromHsv(i * 45, 120, 240), words[i])
             && writeWave(folder + words[i] + QStringLiteral(".eda"));
+    const QString letters = fixture.path() + QStringLiteral("/files/Letters/");
+    made = made && QDir().mkpath(letters);
+    for (char c = 'a'; c <= 'z'; ++c)
+        made = made && writeWave(letters + QChar(c) + QStringLiteral(".eda"));
     return made ? QStringLiteral("Farm Animals") : QString();
 }
 
-// Starts the program and shows the game menu of subject; true when it is the active page.
-inline bool openGameMenu(const QString& subject)
+// The main window as it shows now, saved as name.png in LINGOPUP_SCREENSHOT_DIR when it is set.
+inline void saveScreenshot(const QString& name)
 {
-    mod_MAIN::Main();
-    settle();
-    mod_MAIN::strSUBJECT = subject;
-    emit mainWindow()->btnMENU->Click(-1);
-    settle();
-    return menu() && mainWindow()->activePage() == menu();
+    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        mainWindow()->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// The cover's top in pixels for a run: one rounded tenth of the box picSCALE per right answer.
+inline int coverTop(const QWidget* picSCALE, long run)
+{
+    const int step = basic::RoundHalfEven(picSCALE->height() * 15 / 10.0);
+    return int(std::lround(-run * step / 15.0));
 }
 
 // The close image unloads the page and shows the game menu, with no game to reopen and the
-// stored high score of the subject.
-inline void checkCloseReturnsToTheGameMenu(games::GamePage* page, const QString& highScore)
+// stored high score of the subject, highScore points.
+inline void checkCloseReturnsToTheGameMenu(games::GamePage* page, int highScore)
 {
     QPointer<games::GamePage> alive(page);
     mainWindow()->strVal(page->GameNumber());
@@ -86,15 +107,69 @@ inline void checkCloseReturnsToTheGameMenu(games::GamePage* page, const QString&
     QCOMPARE(mainWindow()->section(), 0L);
     QCOMPARE(mainWindow()->activePage(), menu());
     QCOMPARE(mainWindow()->lablSCOREHIGH->Caption(),
-        QStringLiteral("High Score: ") + highScore + QStringLiteral(" points"));
+        QStringLiteral("High Score: %1 points").arg(highScore));
 }
 
-inline void closeProgram()
-{
-    if (mdi_MAIN* m = mainWindow())
-        m->close();
-    settle();
-    forms::setProgramFolderForTests(QString());
-}
+// A page test: its own settings hive, the program started on "farm animals" before the first
+// test (on its main window, or on the subject's game menu) and closed after the last.
+class GamePageTest : public QObject {
+    Q_OBJECT
+
+protected:
+    enum class Start { MainWindow, GameMenu };
+    explicit GamePageTest(Start start = Start::MainWindow)
+        : start(start)
+    {
+    }
+    // What the test installs into the fresh settings before the program starts.
+    virtual void install() { }
+
+    // Opens game number `game` from the game menu by real clicks (on the menu button first when
+    // the test started on the main window), the variant in memory made stale before: the page is
+    // shown and active, of that number and subject, and has read the variant from the settings.
+    template <class Page> void checkOpensFromTheGameMenu(int game)
+    {
+        mod_MAIN::strLANGUAGE = QStringLiteral("stale");
+        Page* page = start == Start::GameMenu ? openFromGameMenu<Page>(game)
+                                              : openFromMenu<Page>(game, subject);
+        QVERIFY(page);
+        QCOMPARE(page->GameNumber(), game);
+        QCOMPARE(page->subjectCaption(), subject);
+        QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    }
+
+    QString subject;
+
+private slots:
+    void initTestCase()
+    {
+        reg::resetHive();
+        install();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(fixture.isValid());
+        subject = useFarmAnimals(fixture);
+        QVERIFY(!subject.isEmpty());
+        mod_MAIN::Main();
+        settle();
+        QVERIFY(mainWindow());
+        if (start == Start::GameMenu) {
+            QVERIFY(badfolders::showGameMenu(subject));
+            QCOMPARE(mainWindow()->activePage(), menu());
+        }
+    }
+    void cleanupTestCase()
+    {
+        if (mdi_MAIN* m = mainWindow())
+            m->close();
+        settle();
+        forms::setProgramFolderForTests(QString());
+    }
+
+private:
+    TestProfile profile;
+    QTemporaryDir fixture;
+    const Start start;
+};
 
 } // namespace pagetest

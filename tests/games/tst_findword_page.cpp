@@ -8,11 +8,9 @@
 #include "games/frm_WORDCHSE.h"
 #include "platform/com/Activation.h"
 #include "platform/com/Host.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -50,13 +48,8 @@ int wrongChoice()
     return -1;
 }
 
-// A left click on the face of a picture button, as the user gives it.
-void clickChoice(int index)
-{
-    QWidget* face = choice(index)->childAt(choice(index)->rect().center());
-    QVERIFY(face);
-    click(face);
-}
+// A click on the face of a choice, as the user gives it.
+void clickChoice(int index) { clickPane(choice(index)); }
 
 int chimes(EventLog& sounds)
 {
@@ -108,47 +101,37 @@ private:
 
 } // namespace
 
-class tst_findword_page : public QObject {
+class tst_findword_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
+
+public:
+    tst_findword_page()
+        : GamePageTest(Start::GameMenu)
+    {
+    }
+
+private:
+    // Installed as a setup would: the choices find the control library by its records, wherever
+    // the program folder is.
+    void install() override { QCOMPARE(com::ServerRegister(moduleUnderTest()), com::S_OK); }
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenuAndRevealsOnTheBeat();
     void choicesLieInTwoColumns();
     void revealGoesOnBehindAMessage();
     void playsARunOfTenByClicks();
     void pictureSpeaksItsWord();
     void closeReturnsToTheGameMenu();
-    void cleanupTestCase();
 };
-
-void tst_findword_page::initTestCase()
-{
-    reg::resetHive();
-    // Installed as a setup would: the choices find the control library by its records, wherever
-    // the program folder is.
-    QCOMPARE(com::ServerRegister(moduleUnderTest()), com::S_OK);
-    subject = useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    QVERIFY(openGameMenu(subject));
-}
 
 void tst_findword_page::opensFromTheGameMenuAndRevealsOnTheBeat()
 {
     EventLog sounds;
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // activation rereads the stored variant
     QElapsedTimer clock;
     clock.start();
-    click(menu()->lblSubject[3]);
-    settle();
-    QVERIFY(game());
-    QCOMPARE(mainWindow()->activePage(), game());
-    QCOMPARE(game()->GameNumber(), 4);
-    QCOMPARE(game()->lblAnimalsfrm_WORDCHSE->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_WORDCHSE>(4);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(game()->flbPICTURES.ListCount() >= 5);
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
     QCOMPARE(game()->lblChooseAWord->Caption(), QString("Find the word"));
@@ -292,11 +275,9 @@ void tst_findword_page::pictureSpeaksItsWord()
 
 void tst_findword_page::closeReturnsToTheGameMenu()
 {
-    checkCloseReturnsToTheGameMenu(game(), QStringLiteral("10"));
+    checkCloseReturnsToTheGameMenu(game(), 10);
     QVERIFY(!game());
 }
-
-void tst_findword_page::cleanupTestCase() { closeProgram(); }
 
 QTEST_MAIN(tst_findword_page)
 #include "tst_findword_page.moc"

@@ -3,29 +3,18 @@
 // in a row, a "No", the arrows after "Show the word", and the way back. Plays from the sample data
 // set when it has been generated beside the program, and from a small folder of its own
 // otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves both sides of a card.
-#include "BadFolders.h"
-#include "SamplePlay.h"
+#include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_FCARDS.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
+using namespace pagetest;
 
 namespace {
 
 frm_FCARDS* game() { return forms::loaded<frm_FCARDS>(); }
-
-void clickPane(com::HostedControl* pane)
-{
-    QVERIFY(pane);
-    QVERIFY(pane->isVisible());
-    QWidget* face = pane->childAt(pane->rect().center());
-    QVERIFY(face);
-    click(face);
-}
 
 // Whether the card shows its picture side: the picture, "Show the word", no answers.
 bool pictureSideUp()
@@ -44,41 +33,23 @@ bool wordSideUp()
 
 } // namespace
 
-class tst_flashcards_page : public QObject {
+class tst_flashcards_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenu();
     void showTheWordTurnsTheCard();
     void elevenYesByClicks();
     void noByClick();
     void arrowsAfterShowTheWord();
     void closeReturnsToTheGameMenu();
-    void cleanupTestCase();
 };
-
-void tst_flashcards_page::initTestCase()
-{
-    reg::resetHive();
-    QVERIFY(fixture.isValid());
-    subject = useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
 
 void tst_flashcards_page::opensFromTheGameMenu()
 {
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // the activation rereads the stored variant
-    QVERIFY(openFromMenu<frm_FCARDS>(2, subject));
-    QCOMPARE(game()->GameNumber(), 2);
-    QCOMPARE(game()->lblAnimals->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_FCARDS>(2);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(games::PaneCaption(game()->Pane1), QString("Yes"));
     QCOMPARE(games::PaneCaption(game()->Pane2), QString("No"));
     QCOMPARE(games::PaneCaption(game()->pneSELECT), QString("Show the word"));
@@ -190,9 +161,10 @@ void tst_flashcards_page::arrowsAfterShowTheWord()
     }
 }
 
-void tst_flashcards_page::closeReturnsToTheGameMenu() { checkClosesToTheMenu(game(), 10); }
-
-void tst_flashcards_page::cleanupTestCase() { closeProgram(); }
+void tst_flashcards_page::closeReturnsToTheGameMenu()
+{
+    checkCloseReturnsToTheGameMenu(game(), 10);
+}
 
 QTEST_MAIN(tst_flashcards_page)
 #include "tst_flashcards_page.moc"

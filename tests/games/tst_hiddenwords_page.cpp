@@ -3,17 +3,14 @@
 // the offscreen window until a word is found and until one is lost. Plays from the sample data
 // set when it has been generated beside the program, and from a small folder of its own
 // otherwise.
-#include "BadFolders.h"
 #include "GamePageTest.h"
 #include "LetterPageChecks.h"
-#include "SamplePlay.h"
 #include "games/frm_HIDDENW.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
+using namespace pagetest;
 using namespace letterpages;
 
 namespace {
@@ -24,41 +21,23 @@ QColor pixelAt(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p);
 
 } // namespace
 
-class tst_hiddenwords_page : public QObject {
+class tst_hiddenwords_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenu();
     void keysLieInTwoBlocksBesideThePicture();
     void findsAWordByClicks();
     void losesAWordByClicks();
     void hintAndSkipByClicks();
     void closeReturnsToTheGameMenu();
-    void cleanupTestCase();
 };
-
-void tst_hiddenwords_page::initTestCase()
-{
-    reg::resetHive();
-    QVERIFY(fixture.isValid());
-    subject = pagetest::useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
 
 void tst_hiddenwords_page::opensFromTheGameMenu()
 {
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // activation rereads the stored variant
-    QVERIFY(openFromMenu<frm_HIDDENW>(5, subject));
-    QCOMPARE(game()->GameNumber(), 5);
-    QCOMPARE(game()->lblAnimalsfrm_HIDDENW->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_HIDDENW>(5);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(game()->lblHiddenWords->Caption(), QString("hidden words"));
     QCOMPARE(game()->lblCHOSEN->Caption(), QString("Letters chosen:"));
     for (int i = 0; i < 26; ++i) {
@@ -212,11 +191,9 @@ void tst_hiddenwords_page::hintAndSkipByClicks()
 void tst_hiddenwords_page::closeReturnsToTheGameMenu()
 {
     mod_MAIN::bSTOP = false;
-    pagetest::checkCloseReturnsToTheGameMenu(game(), QStringLiteral("8"));
+    checkCloseReturnsToTheGameMenu(game(), 8);
     QVERIFY(mod_MAIN::bSTOP);
 }
-
-void tst_hiddenwords_page::cleanupTestCase() { pagetest::closeProgram(); }
 
 QTEST_MAIN(tst_hiddenwords_page)
 #include "tst_hiddenwords_page.moc"

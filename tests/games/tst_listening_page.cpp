@@ -4,16 +4,14 @@
 // sample data set when it has been generated beside the program, and from a small folder of its
 // own otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves the page with a question open and with
 // a judged answer.
-#include "BadFolders.h"
-#include "SamplePlay.h"
+#include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_LISTENING.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 using namespace badfolders;
+using namespace pagetest;
 
 namespace {
 
@@ -38,14 +36,10 @@ forms::Image* wrongThumbnail()
 
 } // namespace
 
-class tst_listening_page : public QObject {
+class tst_listening_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenu();
     void thumbnailsStandInTwoBlocks_data();
     void thumbnailsStandInTwoBlocks();
@@ -53,28 +47,14 @@ private slots:
     void runOfTenByClicks();
     void arrowsAndSlideShow();
     void closeReturnsToTheGameMenu();
-    void cleanupTestCase();
 };
-
-void tst_listening_page::initTestCase()
-{
-    reg::resetHive();
-    QVERIFY(fixture.isValid());
-    subject = useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
 
 void tst_listening_page::opensFromTheGameMenu()
 {
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // the load rereads the stored variant
     EventLog sounds;
-    QVERIFY(openFromMenu<frm_LISTENING>(1, subject));
-    QCOMPARE(game()->GameNumber(), 1);
-    QCOMPARE(game()->lblTYPE->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_LISTENING>(1);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(games::PaneCaption(game()->pneAGAIN), QString("Play again"));
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
     QCOMPARE(game()->shpLEVEL->y(), 0);
@@ -108,9 +88,7 @@ void tst_listening_page::opensFromTheGameMenu()
 
     // "Play again" speaks the question's word again.
     sounds.take();
-    QWidget* face = game()->pneAGAIN->childAt(game()->pneAGAIN->rect().center());
-    QVERIFY(face);
-    click(face);
+    clickPane(game()->pneAGAIN);
     QTRY_VERIFY(sounds.summary().contains("+" + game()->rules().strANSWER + ".eda"));
 }
 
@@ -254,9 +232,7 @@ void tst_listening_page::arrowsAndSlideShow()
     QCOMPARE(page->rules().lngPICINDEX, 1L);
 }
 
-void tst_listening_page::closeReturnsToTheGameMenu() { checkClosesToTheMenu(game(), 10); }
-
-void tst_listening_page::cleanupTestCase() { closeProgram(); }
+void tst_listening_page::closeReturnsToTheGameMenu() { checkCloseReturnsToTheGameMenu(game(), 10); }
 
 QTEST_MAIN(tst_listening_page)
 #include "tst_listening_page.moc"

@@ -1,14 +1,13 @@
 // The memory game's window over the real main window, game menu, result messages and settings
 // hive: opened from the game menu, dealt by its timers and played to the end by real clicks on
 // the offscreen window. Plays from the sample data set when it has been generated beside the
-// program, and from a small folder of its own otherwise.
+// program, and from a small folder of its own otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves
+// the page with one card turned.
 #include "GamePageTest.h"
 #include "games/frm_MEMORY.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
-#include "support/TestProfile.h"
 
 #include <QPushButton>
 #include <limits>
@@ -47,14 +46,16 @@ private:
 
 } // namespace
 
-class tst_memory_page : public QObject {
+class tst_memory_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
+
+public:
+    tst_memory_page()
+        : GamePageTest(Start::GameMenu)
+    {
+    }
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenu();
     void dealsOneCardAtATimeInIndexOrder();
     void cardsLieOnTheirGridFaceDown_data();
@@ -64,27 +65,13 @@ private slots:
     void opensFreshEachTime();
     void attemptsLabelFits_data();
     void attemptsLabelFits();
-    void cleanupTestCase();
 };
-
-void tst_memory_page::initTestCase()
-{
-    reg::resetHive();
-    subject = useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    QVERIFY(openGameMenu(subject));
-}
 
 void tst_memory_page::opensFromTheGameMenu()
 {
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // activation rereads the stored variant
-    click(menu()->lblSubject[2]);
-    settle();
-    QVERIFY(game());
-    QCOMPARE(mainWindow()->activePage(), game());
-    QCOMPARE(game()->GameNumber(), 3);
-    QCOMPARE(game()->lblAnimalsfrm_MEMORY->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_MEMORY>(3);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(game()->flbPICTURES.ListCount() >= 7);
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("20/20"));
 
@@ -166,8 +153,7 @@ void tst_memory_page::playsToTheEndByClicks()
     click(game()->picCARD[std::size_t(b)]);
     QVERIFY(game()->imgMATCH[std::size_t(b)]->isVisible());
     QVERIFY(!game()->picCARD[std::size_t(b)]->isEnabled());
-    if (!qEnvironmentVariableIsEmpty("LINGOPUP_SCREENSHOT"))
-        mainWindow()->grab().save(qEnvironmentVariable("LINGOPUP_SCREENSHOT"));
+    saveScreenshot(QStringLiteral("memory-one-card-turned"));
     click(game()->picCARD[std::size_t(a)]);
     const QString first = a < b ? words[0] : words[1];
     const QString second = a < b ? words[1] : words[0];
@@ -204,7 +190,7 @@ void tst_memory_page::playsToTheEndByClicks()
 
 void tst_memory_page::closeReturnsToTheGameMenu()
 {
-    checkCloseReturnsToTheGameMenu(game(), QStringLiteral("13"));
+    checkCloseReturnsToTheGameMenu(game(), 13);
     QVERIFY(!game());
 }
 
@@ -259,8 +245,6 @@ void tst_memory_page::attemptsLabelFits()
     QCOMPARE(label->Caption(), QString("20/20"));
     QCOMPARE(label->font().pointSizeF(), 14.25);
 }
-
-void tst_memory_page::cleanupTestCase() { closeProgram(); }
 
 QTEST_MAIN(tst_memory_page)
 #include "tst_memory_page.moc"

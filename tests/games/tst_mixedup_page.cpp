@@ -3,20 +3,17 @@
 // presses and clicks on the offscreen window to a run of ten, with Enter judging once per press
 // and messages closed by Enter. Plays from the sample data set when it has been generated beside
 // the program, and from a small folder of its own otherwise.
-#include "BadFolders.h"
 #include "GamePageTest.h"
 #include "LetterPageChecks.h"
-#include "SamplePlay.h"
 #include "games/PaneDriver.h"
 #include "games/frm_MIXEDUP.h"
-#include "platform/registry/Registry.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
-#include "support/TestProfile.h"
 
 #include <QLineEdit>
 
 using namespace badfolders;
+using namespace pagetest;
 using namespace letterpages;
 
 namespace {
@@ -56,14 +53,10 @@ private:
 
 } // namespace
 
-class tst_mixedup_page : public QObject {
+class tst_mixedup_page : public GamePageTest {
     Q_OBJECT
-    TestProfile profile;
-    QTemporaryDir fixture;
-    QString subject;
 
 private slots:
-    void initTestCase();
     void opensFromTheGameMenu();
     void enterJudgesOncePerPress();
     void wrongWordKeepsTheText();
@@ -72,27 +65,13 @@ private slots:
     void spellsEachLetterForAMoment();
     void skipStartsTheRunAgain();
     void closeReturnsToTheGameMenu();
-    void cleanupTestCase();
 };
-
-void tst_mixedup_page::initTestCase()
-{
-    reg::resetHive();
-    QVERIFY(fixture.isValid());
-    subject = pagetest::useFarmAnimals(fixture);
-    QVERIFY(!subject.isEmpty());
-    mod_MAIN::Main();
-    settle();
-    QVERIFY(mainWindow());
-}
 
 void tst_mixedup_page::opensFromTheGameMenu()
 {
-    mod_MAIN::strLANGUAGE = QStringLiteral("stale"); // activation rereads the stored variant
-    QVERIFY(openFromMenu<frm_MIXEDUP>(6, subject));
-    QCOMPARE(game()->GameNumber(), 6);
-    QCOMPARE(game()->lblAnimalsfrm_MIXEDUP->Caption(), subject);
-    QCOMPARE(mod_MAIN::strLANGUAGE, QString("AMERICAN"));
+    checkOpensFromTheGameMenu<frm_MIXEDUP>(6);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(games::PaneCaption(game()->pneSELECT), QString("Check"));
     QCOMPARE(game()->lblMixedUpWords->Caption(), QString("mixed up words"));
     QCOMPARE(game()->lblSCRAMBLED->height(), 75); // 1125 twips
@@ -257,12 +236,7 @@ void tst_mixedup_page::skipStartsTheRunAgain()
     QCOMPARE(closer.texts.size(), 1);
 }
 
-void tst_mixedup_page::closeReturnsToTheGameMenu()
-{
-    pagetest::checkCloseReturnsToTheGameMenu(game(), QStringLiteral("10"));
-}
-
-void tst_mixedup_page::cleanupTestCase() { pagetest::closeProgram(); }
+void tst_mixedup_page::closeReturnsToTheGameMenu() { checkCloseReturnsToTheGameMenu(game(), 10); }
 
 QTEST_MAIN(tst_mixedup_page)
 #include "tst_mixedup_page.moc"

@@ -1,4 +1,0 @@
-# The flash-card game plays from the sample data set when the build generates it.
-if(TARGET lingopup_content)
-  add_dependencies(tst_flashcards_page lingopup_content)
-endif()

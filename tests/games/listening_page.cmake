@@ -1,4 +1,0 @@
-# The listening game plays from the sample data set when the build generates it.
-if(TARGET lingopup_content)
-  add_dependencies(tst_listening_page lingopup_content)
-endif()

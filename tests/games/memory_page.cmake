@@ -1,4 +1,0 @@
-# The memory game plays from the sample data set when the build generates it.
-if(TARGET lingopup_content)
-  add_dependencies(tst_memory_page lingopup_content)
-endif()
