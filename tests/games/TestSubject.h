@@ -1,6 +1,7 @@
 #pragma once
 // A subject folder of empty picture files below a temporary program folder, for the tests of a
-// game's rules: the program uses the folder while the object lives.
+// game's rules: the program uses the folder while the object lives. Also the rows of a table over
+// the names of both language variants.
 #include "games/GameFrame.h"
 #include "platform/forms/Paths.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtTest>
 
 class TestSubject {
 public:
@@ -41,22 +43,19 @@ private:
     QString language;
 };
 
-// The name of an effect, for the logs of the fake hosts.
-inline QString effectName(games::Effect effect)
+// Adds the columns "names", "language" and "words" of a table of subject folders and the words a
+// game draws from them, and its rows "british" and "american": names of either variant and of
+// both, and the six words each variant gives.
+inline void addVariantRows()
 {
-    switch (effect) {
-    case games::Effect::Click:
-        return QStringLiteral("Click");
-    case games::Effect::ClickButton:
-        return QStringLiteral("ClickButton");
-    case games::Effect::Correct:
-        return QStringLiteral("Correct");
-    case games::Effect::Incorrect:
-        return QStringLiteral("Incorrect");
-    case games::Effect::Lose:
-        return QStringLiteral("Lose");
-    case games::Effect::Win:
-        return QStringLiteral("Win");
-    }
-    return QString();
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+
+    const QStringList variants { "01 colour type_uk", "01 color type_us", "grey type_uk",
+        "gray type_us", "cat", "dog", "hen", "pig" };
+    QTest::newRow("british") << variants << "BRITISH"
+                             << QStringList { "colour", "grey", "cat", "dog", "hen", "pig" };
+    QTest::newRow("american") << variants << "AMERICAN"
+                              << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
 }

@@ -1,6 +1,7 @@
 // The rules of the find-the-word game, driven with scripted random numbers and a fake host: the
 // deal of a turn, the captions, the reveal, judging, the run of ten, the cover, and folders too
 // poor to play.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/FindWordGame.h"
@@ -19,33 +20,17 @@ using G = ScriptedRandomGuard;
 namespace {
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public FindWordHost {
+class FakeHost : public LoggingHost<FindWordHost, FindWordGame> {
 public:
-    FindWordGame* game = nullptr;
-    QStringList log;
     QStringList runAtMessage; // the run label while each message is open
     QList<double> coverAtMessage;
-    QSet<QString> unreadable; // file names whose picture cannot be read
     bool visual = false;
     bool interval = false;
     int scaleHeight = 1545;
 
-    QPixmap LoadPicture(const QString& path) override
-    {
-        if (unreadable.contains(QFileInfo(path).fileName()))
-            return QPixmap();
-        QPixmap p(4, 3);
-        p.fill(Qt::green);
-        return p;
-    }
     void SetTimer(Timer timer, bool on) override
     {
         (timer == Timer::Visual ? visual : interval) = on;
-    }
-    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
     }
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
@@ -59,7 +44,6 @@ public:
         atMessage();
         return true;
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     int ScaleHeight() const override { return scaleHeight; }
     // The variant the settings hold now.
     QString variant = QStringLiteral("AMERICAN");
@@ -74,15 +58,10 @@ private:
 };
 
 // A game of a subject over a fake host and its own picture list.
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    FindWordGame game { host, list };
+struct Table : GameTable<FakeHost, FindWordGame> {
     explicit Table(const TestSubject& subject)
     {
-        host.game = &game;
         host.variant = subject.options().language;
-        list.setPattern(QStringLiteral("*.edi"));
         games::LoadPictureList(list, subject.options().subject);
     }
     QStringList captions() const
@@ -183,16 +162,7 @@ void tst_findword::scriptedTurn()
 
 void tst_findword::turnsOfAListing_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("words"); // the words a turn can ask
-
-    const QStringList variants { "01 colour type_uk", "01 color type_us", "grey type_uk",
-        "gray type_us", "cat", "dog", "hen", "pig" };
-    QTest::newRow("british") << variants << "BRITISH"
-                             << QStringList { "colour", "grey", "cat", "dog", "hen", "pig" };
-    QTest::newRow("american") << variants << "AMERICAN"
-                              << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
+    addVariantRows(); // words: the words a turn can ask
     QTest::newRow("duplicates by prefix") << QStringList { "01 cat", "cat", "02 dog", "dog", "hen",
         "pig", "owl" } << "AMERICAN" << QStringList { "cat", "dog", "hen", "pig", "owl" };
     QTest::newRow("two words, each twice") << QStringList { "01 cat", "cat", "02 dog", "dog" }

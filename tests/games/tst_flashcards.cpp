@@ -1,6 +1,7 @@
 // The rules of the flash-card game, driven with scripted random numbers and a fake host: the
 // random card, the turn both ways, "Yes" and "No" with the run and the prize, the deck with Back
 // and Next, and folders with no card to show.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/FlashCardsGame.h"
@@ -23,13 +24,10 @@ namespace {
 
 // Records everything the rules make happen, one line each. Each picture it gives is told apart
 // by its size: the file's place in loads, plus one.
-class FakeHost : public FlashCardsHost {
+class FakeHost : public LoggingHost<FlashCardsHost, FlashCardsGame> {
 public:
-    FlashCardsGame* game = nullptr;
-    QStringList log;
     QStringList loads; // file names, in the order their pictures were read
     QStringList labelAtMessage;
-    QSet<QString> unreadable;
     bool goneAtMessage = false;
 
     QPixmap LoadPicture(const QString& path) override
@@ -42,21 +40,12 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    void Play(Effect effect) override
-    {
-        log << (effect == Effect::Win ? QStringLiteral("sound Win") : QStringLiteral("sound Lose"));
-    }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
-    }
     bool ShowCongratulations(const QString& head, const QString& text) override
     {
         log << QStringLiteral("congratulations: ") + head + text;
         labelAtMessage << game->scoreCaption();
         return !goneAtMessage;
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     // The variant the settings hold now.
     QString variant = QStringLiteral("AMERICAN");
     QString VariantNow() const override { return variant; }
@@ -64,15 +53,10 @@ public:
 
 // A game of a subject over a fake host and its own picture list, opened as the game menu opens
 // it: the deck built, then the activation draws the first card.
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    FlashCardsGame game { host, list };
+struct Table : GameTable<FakeHost, FlashCardsGame> {
     explicit Table(const TestSubject& subject)
     {
-        host.game = &game;
         host.variant = subject.options().language;
-        list.setPattern(QStringLiteral("*.edi"));
         game.LoadPictureList(subject.options());
         game.Form_Activate(subject.options());
     }

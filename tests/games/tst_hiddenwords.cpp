@@ -2,6 +2,7 @@
 // draw and the mask of a new word, letters judged in the word's own case, the scale, the found
 // and the lost word with their messages and points, the hint and its stop flag, and folders that
 // hold no word.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/HiddenWordsGame.h"
@@ -20,32 +21,16 @@ namespace {
 constexpr int kScaleHeight = 1455;
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public HiddenWordsHost {
+class FakeHost : public LoggingHost<HiddenWordsHost, HiddenWordsGame> {
 public:
-    HiddenWordsGame* game = nullptr;
     const TestSubject* folder = nullptr;
-    QStringList log;
     QStringList labelAtMessage; // the misses label while each message is open
     QList<forms::OLE_COLOR> scaleAtMessage;
-    QSet<QString> unreadable; // file names whose picture cannot be read
     bool stop = true;
     int stopChecks = 0;
     int stopAtCheck = 0; // Stopped() answers true from this check on (0: never)
     QString currentWord = QStringLiteral("from another game");
 
-    QPixmap LoadPicture(const QString& path) override
-    {
-        if (unreadable.contains(QFileInfo(path).fileName()))
-            return QPixmap();
-        QPixmap p(4, 3);
-        p.fill(Qt::green);
-        return p;
-    }
-    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
-    }
     void PlayLetter(const QString& letter) override { log << QStringLiteral("letter ") + letter; }
     void PlayLetters(const QString& word) override { log << QStringLiteral("spell ") + word; }
     bool ShowWord(const QString& head, const QString& text, const QString& word) override
@@ -60,7 +45,6 @@ public:
         noteLabels();
         return true;
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     void StartNextGame() override
     {
         log << QStringLiteral("next word");
@@ -83,17 +67,13 @@ private:
 };
 
 // A game of a folder over a fake host and its own listing.
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    HiddenWordsGame game { host, list, kScaleHeight };
+struct Table : GameTable<FakeHost, HiddenWordsGame> {
     const TestSubject& folder;
     explicit Table(const TestSubject& f)
-        : folder(f)
+        : GameTable(kScaleHeight)
+        , folder(f)
     {
-        host.game = &game;
         host.folder = &folder;
-        list.setPattern(QStringLiteral("*.edi"));
         games::LoadPictureList(list, folder.options().subject);
     }
     void start() { game.StartNewGame(folder.options()); }

@@ -1,6 +1,7 @@
 // The rules of the listening game, driven with scripted random numbers and a fake host: the deck
 // from the listing, the question draw, judging, the run of ten, Back and Next, the slide show, the
 // first sound, and folders that give no question.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/ListeningGame.h"
@@ -24,30 +25,14 @@ using games::ThumbnailDeck;
 namespace {
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public ListeningHost {
+class FakeHost : public LoggingHost<ListeningHost, ListeningGame> {
 public:
-    ListeningGame* game = nullptr;
-    QStringList log;
     QStringList labelAtMessage; // the run label while each message is open
     QList<bool> pictureAtMessage; // whether the big picture held one while each message was open
-    QSet<QString> unreadable; // file names whose picture cannot be read
     bool slideShow = false;
     bool goneAtMessage = false; // the window goes away while a message is open
     std::function<void()> whileMessageOpen;
 
-    QPixmap LoadPicture(const QString& path) override
-    {
-        if (unreadable.contains(QFileInfo(path).fileName()))
-            return QPixmap();
-        QPixmap p(4, 3);
-        p.fill(Qt::green);
-        return p;
-    }
-    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
-    }
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win: %1 [%2]").arg(head + text, word);
@@ -58,7 +43,6 @@ public:
         log << QStringLiteral("congratulations: ") + head + text;
         return message();
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     void SetSlideShow(bool on) override { slideShow = on; }
     // The variant the settings hold now.
     QString variant = QStringLiteral("AMERICAN");
@@ -76,15 +60,10 @@ private:
 };
 
 // A game of a subject over a fake host and its own picture list, its deck built.
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    ListeningGame game { host, list };
+struct Table : GameTable<FakeHost, ListeningGame> {
     explicit Table(const TestSubject& subject, bool combined = false)
     {
-        host.game = &game;
         host.variant = subject.options().language;
-        list.setPattern(QStringLiteral("*.edi"));
         game.LoadPictureList(subject.options(), combined);
     }
     QStringList deckWords() const

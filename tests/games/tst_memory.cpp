@@ -1,5 +1,6 @@
 // The rules of the picture memory game, driven with scripted random numbers and a fake host:
 // the draw of the words, the deal, the judging of pairs, the messages, the points.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/MemoryGame.h"
@@ -17,32 +18,16 @@ using games::MemoryHost;
 namespace {
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public MemoryHost {
+class FakeHost : public LoggingHost<MemoryHost, MemoryGame> {
 public:
-    MemoryGame* game = nullptr;
     const TestSubject* subject = nullptr;
-    QStringList log;
     QStringList labelAtMessage; // the attempts label while each message is open
-    QSet<QString> unreadable; // file names whose picture cannot be read
     bool cardSelect = false;
     bool animCard = false;
 
-    QPixmap LoadPicture(const QString& path) override
-    {
-        if (unreadable.contains(QFileInfo(path).fileName()))
-            return QPixmap();
-        QPixmap p(4, 3);
-        p.fill(Qt::green);
-        return p;
-    }
     void SetTimer(Timer timer, bool on) override
     {
         (timer == Timer::CardSelect ? cardSelect : animCard) = on;
-    }
-    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
     }
     bool ShowWin(int card, const QString& head, const QString& text, const QString& word) override
     {
@@ -66,22 +51,13 @@ public:
         labelAtMessage << game->scoreCaption();
         return true;
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     // The window's new-game routine, with the options of that moment.
     void StartNextGame() override { game->cmdPASS_Click(subject->options()); }
 };
 
 // A game of a subject over a fake host and its own picture list.
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    MemoryGame game { host, list };
-    explicit Table(const TestSubject& subject)
-    {
-        host.game = &game;
-        host.subject = &subject;
-        list.setPattern(QStringLiteral("*.edi"));
-    }
+struct Table : GameTable<FakeHost, MemoryGame> {
+    explicit Table(const TestSubject& subject) { host.subject = &subject; }
     void deal()
     {
         game.tmrCARDSELECT_Timer();
@@ -130,16 +106,7 @@ private slots:
 
 void tst_memory::drawPutsSixWordsOnTwoCardsEach_data()
 {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("words"); // exactly the six words a game can have
-
-    const QStringList variants { "01 colour type_uk", "01 color type_us", "grey type_uk",
-        "gray type_us", "cat", "dog", "hen", "pig" };
-    QTest::newRow("british") << variants << "BRITISH"
-                             << QStringList { "colour", "grey", "cat", "dog", "hen", "pig" };
-    QTest::newRow("american") << variants << "AMERICAN"
-                              << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
+    addVariantRows(); // words: exactly the six words a game can have
     QTest::newRow("prefixed duplicates")
         << QStringList { "01 cat", "cat", "02 dog", "dog", "hen", "pig", "owl", "fox" }
         << "AMERICAN" << QStringList { "cat", "dog", "hen", "pig", "owl", "fox" };

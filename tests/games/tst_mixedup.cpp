@@ -1,6 +1,7 @@
 // The rules of the mixed-up letters game, driven with scripted random numbers and a fake host:
 // the scramble, the keys of a new game and of the next word, right and wrong words, a run of ten,
 // the spelling, the skip, and folders that hold no word.
+#include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/MixedUpGame.h"
@@ -20,28 +21,15 @@ namespace {
 constexpr int kScaleHeight = 1545;
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public MixedUpHost {
+class FakeHost : public LoggingHost<MixedUpHost, MixedUpGame> {
 public:
-    MixedUpGame* game = nullptr;
     const TestSubject* folder = nullptr;
-    QStringList log;
     QStringList labelAtMessage; // the run label while each message is open
     QList<double> coverAtMessage;
     QString typed;
     int spellUntil = -1; // SpellLetter answers false at this letter (-1: never)
     QString currentWord = QStringLiteral("from another game");
 
-    QPixmap LoadPicture(const QString&) override
-    {
-        QPixmap p(4, 3);
-        p.fill(Qt::green);
-        return p;
-    }
-    void Play(Effect effect) override { log << QStringLiteral("sound ") + effectName(effect); }
-    void PlayRecording(const QString& path) override
-    {
-        log << QStringLiteral("recording ") + QFileInfo(path).fileName();
-    }
     void PlayLetters(const QString& word) override { log << QStringLiteral("spell ") + word; }
     bool SpellLetter(const QString& letter) override
     {
@@ -60,7 +48,6 @@ public:
         noteRun();
         return true;
     }
-    void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
     void ClearTyped() override
     {
         log << QStringLiteral("clear");
@@ -91,17 +78,13 @@ private:
     }
 };
 
-struct Table {
-    FakeHost host;
-    forms::FileListBox list;
-    MixedUpGame game { host, list, kScaleHeight };
+struct Table : GameTable<FakeHost, MixedUpGame> {
     const TestSubject& folder;
     explicit Table(const TestSubject& f)
-        : folder(f)
+        : GameTable(kScaleHeight)
+        , folder(f)
     {
-        host.game = &game;
         host.folder = &folder;
-        list.setPattern(QStringLiteral("*.edi"));
     }
     // As the game menu opens the window: its load, then the listing and a new game again.
     void open()
