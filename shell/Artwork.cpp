@@ -1,5 +1,6 @@
 #include "shell/Artwork.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <future>
@@ -14,7 +15,10 @@ namespace {
     // In the format the screen takes as it is, so that making it a pixmap copies nothing.
     QImage decode(const QString& name)
     {
-        QImageReader reader(QStringLiteral(":/art/") + name + QStringLiteral(".png"), "png");
+        const QString ppm = QStringLiteral(":/art/") + name + QStringLiteral(".ppm");
+        const bool plain = QFile::exists(ppm);
+        QImageReader reader(plain ? ppm : QStringLiteral(":/art/") + name + QStringLiteral(".png"),
+            plain ? "ppm" : "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         return image.hasAlphaChannel()
