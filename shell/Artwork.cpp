@@ -35,10 +35,10 @@ namespace {
 void PrefetchStartupArtwork()
 {
     // On two threads, each in the order the windows ask: the large home background alone on one,
-    // the strip, the web picture, the subject tiles and the hidden page's picture on the other.
-    // More threads would only take cores from start-up's own thread.
+    // the strip, the web picture and the subject tiles on the other. More threads would only take
+    // cores from start-up's own thread.
     const std::vector<std::vector<const char*>> queues { { "home_background" },
-        { "strip", "web", "subjects", "congrats" } };
+        { "strip", "web", "subjects" } };
     const std::lock_guard guard(lock);
     for (const auto& queue : queues) {
         std::vector<std::pair<QString, std::promise<QImage>>> jobs;
