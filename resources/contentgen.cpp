@@ -1,7 +1,7 @@
 // The content generator: draws the artwork, writes the sample subject data and the contact
 // sheets. Run by the build (resources/CMakeLists.txt) with QT_QPA_PLATFORM=offscreen.
 //
-//   lingopup_contentgen art <subjects.txt> <folder> <name>...
+//   lingopup_contentgen art <subjects.txt> <folder> <name>.png|<name>.ppm...
 //   lingopup_contentgen data <subjects.txt> <words.txt> <files folder> <cache file>
 //   lingopup_contentgen sheets <subjects.txt> <files folder> <art folder> <out folder>
 
@@ -13,6 +13,7 @@
 #include "resources/words/WordList.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -47,18 +48,19 @@ QString missingFont()
 int drawArt(const QStringList& args)
 {
     if (args.size() < 3)
-        return fail(QStringLiteral("usage: art <subjects.txt> <folder> <name>..."));
+        return fail(QStringLiteral("usage: art <subjects.txt> <folder> <name>.png|<name>.ppm..."));
     QString error;
     const QList<content::SubjectTile> tiles = content::readSubjects(args[0], &error);
     if (!error.isEmpty())
         return fail(error);
     QDir().mkpath(args[1]);
-    for (const QString& name : args.mid(2)) {
+    for (const QString& file : args.mid(2)) {
+        const QString name = QFileInfo(file).completeBaseName();
         const content::ArtPicture art = content::artwork(name, tiles);
         if (art.image.isNull())
             return fail(QStringLiteral("no artwork is named \"%1\"").arg(name));
-        const QString path = QDir(args[1]).filePath(name + QStringLiteral(".png"));
-        if (!content::savePng(art.image, path, art.opaque))
+        const QString path = QDir(args[1]).filePath(file);
+        if (!content::savePicture(art.image, path, art.opaque))
             return fail(QStringLiteral("cannot write %1").arg(path));
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "shell/Artwork.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <future>
@@ -14,7 +15,10 @@ namespace {
     // In the format the screen takes as it is, so that making it a pixmap copies nothing.
     QImage decode(const QString& name)
     {
-        QImageReader reader(QStringLiteral(":/art/") + name + QStringLiteral(".png"), "png");
+        const QString ppm = QStringLiteral(":/art/") + name + QStringLiteral(".ppm");
+        const bool plain = QFile::exists(ppm);
+        QImageReader reader(plain ? ppm : QStringLiteral(":/art/") + name + QStringLiteral(".png"),
+            plain ? "ppm" : "png");
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
         return image.hasAlphaChannel()
@@ -31,10 +35,10 @@ namespace {
 void PrefetchStartupArtwork()
 {
     // On two threads, each in the order the windows ask: the large home background alone on one,
-    // the strip, the web picture, the subject tiles and the hidden page's picture on the other.
-    // More threads would only take cores from start-up's own thread.
+    // the strip, the web picture and the subject tiles on the other. More threads would only take
+    // cores from start-up's own thread.
     const std::vector<std::vector<const char*>> queues { { "home_background" },
-        { "strip", "web", "subjects", "congrats" } };
+        { "strip", "web", "subjects" } };
     const std::lock_guard guard(lock);
     for (const auto& queue : queues) {
         std::vector<std::pair<QString, std::promise<QImage>>> jobs;

@@ -1,5 +1,6 @@
 #include "shell/Artwork.h"
 #include "shell/FirstFrame.h"
+#include "shell/FontConfigAhead.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Meanwhile the application object connects to the display.
+    shell::StartReadingFontConfig();
     QApplication app(argc, argv);
     // Decoded on other threads while the windows are built (only once the application object
     // exists: the image reader needs it).

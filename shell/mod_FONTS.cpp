@@ -254,8 +254,13 @@ void FontsInit()
     strFONTSIZE = MessageFontSize();
     if (basic::Val(strFONTSIZE) < 8)
         strFONTSIZE = QStringLiteral("8");
-    setComboSize(referenceCombo(), basic::Val(strFONTSIZE));
+    // The hidden page need not be built before the first frame: loaded later, it takes the size
+    // as it loads.
+    if (pge_STORE* store = forms::loaded<pge_STORE>())
+        FitReferenceCombo(store->cboDEFAULT);
 }
+
+void FitReferenceCombo(QComboBox* cbo) { setComboSize(cbo, basic::Val(strFONTSIZE)); }
 
 void ApplyFonts(QWidget* frm)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class QComboBox;
 class QWidget;
 
 namespace mod_FONTS {
@@ -33,8 +34,11 @@ struct LOGFONT {
     char lfFaceName[32] = {};
 };
 
-// Fills strFONTNAME and strFONTSIZE and sizes the reference combo box. Called once at start-up.
+// Fills strFONTNAME and strFONTSIZE and sizes the reference combo box (now, or as its hidden page
+// loads). Called once at start-up.
 void FontsInit();
+// Gives the reference combo box the size FontsInit found; the hidden page calls it as it loads.
+void FitReferenceCombo(QComboBox* cbo);
 // Face and point size of the system message font (the message box font, else the general font);
 // the size is a whole number, empty when it rounds to 0.
 QString MessageFontName();

@@ -3,6 +3,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
+#include "shell/FontConfigAhead.h"
 #include "shell/clsm_REG.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_FONTS.h"
@@ -39,6 +40,7 @@ void Main()
     cls_REG = &store;
     strLANGUAGE = cls_REG->RegLoad(
         HKCU, DetailsKey(), QStringLiteral("Language"), QStringLiteral("AMERICAN"));
+    shell::WaitForFontConfig();
     mdi_MAIN* main = forms::load<mdi_MAIN>();
     main->Show();
     mod_FONTS::FontsInit();

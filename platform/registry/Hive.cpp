@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <map>
 #include <sqlite3.h>
 
 namespace reg::storage {
@@ -29,15 +30,68 @@ CREATE TABLE IF NOT EXISTS vals(
 
     QString fold(const QString& s) { return s.toCaseFolded(); }
 
-    // A statement that finalizes itself.
+    // The prepared statements of the open hive that are not in use, by their text (each a
+    // literal of this file). The settings are read many at a time (the home menu reads 28 high
+    // scores, each through a walk of five keys), and preparing a statement costs more than
+    // running it. Calls on the hive are serialized (Registry.cpp), and so is this.
+    struct Prepared {
+        sqlite3* db = nullptr;
+        std::map<const char*, sqlite3_stmt*> idle;
+    };
+
+    Prepared& prepared()
+    {
+        // Never destroyed: the hive, a static object too, finalizes these as it closes at exit.
+        static Prepared* p = new Prepared;
+        return *p;
+    }
+
+    // Finalizes the statements kept for db; called before it closes.
+    void forgetPrepared(sqlite3* db)
+    {
+        Prepared& p = prepared();
+        if (p.db != db)
+            return;
+        for (const auto& [sql, stmt] : p.idle)
+            sqlite3_finalize(stmt);
+        p.idle.clear();
+        p.db = nullptr;
+    }
+
+    // A statement, kept prepared for its next use when it is done (or finalized when one of its
+    // kind is kept already, or its hive has closed meanwhile).
     class Stmt {
     public:
         Stmt(sqlite3* db, const char* sql)
+            : sql(sql)
         {
-            if (db)
-                sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+            if (!db)
+                return;
+            Prepared& p = prepared();
+            if (p.db == db) {
+                if (const auto kept = p.idle.find(sql); kept != p.idle.end()) {
+                    s = kept->second;
+                    p.idle.erase(kept);
+                    return;
+                }
+            } else {
+                forgetPrepared(p.db);
+                p.db = db;
+            }
+            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
         }
-        ~Stmt() { sqlite3_finalize(s); }
+        ~Stmt()
+        {
+            if (!s)
+                return;
+            // Reset, so that a kept statement holds no read transaction open.
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            Prepared& p = prepared();
+            if (p.db == sqlite3_db_handle(s) && p.idle.emplace(sql, s).second)
+                return;
+            sqlite3_finalize(s);
+        }
         Stmt(const Stmt&) = delete;
         Stmt& operator=(const Stmt&) = delete;
         explicit operator bool() const { return s != nullptr; }
@@ -72,6 +126,7 @@ CREATE TABLE IF NOT EXISTS vals(
         }
 
     private:
+        const char* sql;
         sqlite3_stmt* s = nullptr;
     };
 
@@ -160,6 +215,7 @@ sqlite3* Hive::db()
 
 void Hive::close()
 {
+    forgetPrepared(handle);
     if (handle)
         sqlite3_close_v2(handle);
     handle = nullptr;

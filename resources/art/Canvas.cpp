@@ -693,10 +693,14 @@ void titleBox(QPainter& painter, const QRectF& rect)
     painter.restore();
 }
 
-bool savePng(const QImage& image, const QString& path, bool opaque)
+bool savePicture(const QImage& image, const QString& path, bool opaque)
 {
     const QImage out = opaque ? image.convertToFormat(QImage::Format_RGB888)
                               : image.convertToFormat(QImage::Format_ARGB32);
+    if (path.endsWith(QLatin1String(".ppm"))) {
+        QImageWriter writer(path, "ppm");
+        return opaque && writer.write(out);
+    }
     // Stored without compression: the resource compiler compresses the program's resources
     // better still, and an uncompressed PNG decodes much faster when the program starts.
     QImageWriter writer(path, "png");

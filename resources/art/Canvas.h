@@ -84,8 +84,9 @@ void logoBanner(QPainter& painter, const QRectF& rect);
 // A white box with a blue frame, in which a title label stands.
 void titleBox(QPainter& painter, const QRectF& rect);
 
-// Saves an image as an uncompressed PNG; opaque images are stored as 24-bit colour. False on
-// failure.
-bool savePng(const QImage& image, const QString& path, bool opaque);
+// Saves an image in the format its path names: an uncompressed PNG (opaque images as 24-bit
+// colour), or for an opaque image a binary PPM. False on failure, and for a PPM of an image with
+// transparency, which PPM cannot keep.
+bool savePicture(const QImage& image, const QString& path, bool opaque);
 
 } // namespace content

@@ -93,8 +93,8 @@ namespace {
     bool artworkSheet(const QString& artFolder, const QString& out, QString* error)
     {
         QStringList paths;
-        QDirIterator it(
-            artFolder, { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(artFolder, { QStringLiteral("*.png"), QStringLiteral("*.ppm") },
+            QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             paths << it.next();
         sortLikeTheFileList(paths);

@@ -59,9 +59,9 @@ private:
             const char* path;
             int width, height;
         } pictures[] = {
-            { ":/art/strip.png", 1024, 104 },
-            { ":/art/home_background.png", 1024, 603 },
-            { ":/art/subjects.png", 920, 380 },
+            { ":/art/strip.ppm", 1024, 104 },
+            { ":/art/home_background.ppm", 1024, 603 },
+            { ":/art/subjects.ppm", 920, 380 },
             { ":/art/menu_background.png", 1024, 619 },
             { ":/art/game_background_1.png", 1024, 603 },
             { ":/art/game_background_2.png", 1024, 603 },
