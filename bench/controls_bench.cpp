@@ -113,6 +113,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1000;
     const int rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
+    // One kind alone, for a profiler.
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     const std::vector<Kind> kinds {
         { "Pages", "QTabBar", QStringLiteral("cv_ocxcontrols.Pages"), QRect(300, 300, 6000, 3000),
@@ -147,6 +149,8 @@ int main(int argc, char** argv)
     for (int round = -1; round < rounds; ++round) { // round -1 warms up and is not counted
         for (std::size_t k = 0; k < kinds.size(); ++k) {
             const Kind& kind = kinds[k];
+            if (!only.isEmpty() && only != QLatin1String(kind.name))
+                continue;
             const QRect px = forms::twipsRect(
                 kind.twips.x(), kind.twips.y(), kind.twips.width(), kind.twips.height());
             auto ours = [&] {
@@ -189,6 +193,8 @@ int main(int argc, char** argv)
         << "                      ours      qt   ratio   ours      qt   ratio   ours      qt   "
            "ratio\n";
     for (std::size_t k = 0; k < kinds.size(); ++k) {
+        if (figures[k].ours[0].empty())
+            continue;
         const QString label = QStringLiteral("%1 / %2").arg(
             QLatin1String(kinds[k].name), QLatin1String(kinds[k].reference));
         out << label.leftJustified(20);
