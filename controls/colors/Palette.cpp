@@ -263,6 +263,28 @@ namespace {
         }
     }
 
+    // A layout's cells: one named cell per hue and luminance, column by column, then the greys,
+    // placed from (6, 6).
+    std::vector<COLORCELL> BuildCells(const Layout& layout)
+    {
+        std::vector<COLORCELL> cells;
+        cells.reserve(layout.hues.size() * layout.lums.size() + layout.greys.size());
+        for (const Named& h : layout.hues) {
+            for (const Named& l : layout.lums) {
+                cells.push_back(MakeCell(QLatin1StringView(l.name) + QLatin1StringView(h.name),
+                    true, HLSVALUE { h.value, 240, l.value }));
+            }
+        }
+        // Greys keep the last hue of the table: it does not change their colour, but it counts
+        // when a colour is matched against them.
+        const std::int32_t lastHue = layout.hues.back().value;
+        for (const Named& g : layout.greys)
+            cells.push_back(
+                MakeCell(QString::fromLatin1(g.name), false, HLSVALUE { lastHue, 0, g.value }));
+        ArrangeGrid(cells, layout.cellSize, layout.cellGap, true, layout.rows, 6, 6);
+        return cells;
+    }
+
 } // namespace
 
 bool IsPaletteLayout(std::int32_t palette)
@@ -284,26 +306,17 @@ bool PaletteGrid::InitPalette()
     lCELLGAP = layout.cellGap;
     bSHADES = layout.shades;
 
-    udtCELLS.clear();
-    udtCELLS.reserve(layout.hues.size() * layout.lums.size() + layout.greys.size());
-    for (const Named& h : layout.hues) {
-        for (const Named& l : layout.lums) {
-            udtCELLS.push_back(MakeCell(QLatin1StringView(l.name) + QLatin1StringView(h.name), true,
-                HLSVALUE { h.value, 240, l.value }));
-        }
-    }
-    // Greys keep the last hue of the table: it does not change their colour, but it counts
-    // when a colour is matched against them.
-    const std::int32_t lastHue = layout.hues.back().value;
-    for (const Named& g : layout.greys)
-        udtCELLS.push_back(
-            MakeCell(QString::fromLatin1(g.name), false, HLSVALUE { lastHue, 0, g.value }));
+    // Every new button builds its layout: each layout's cells are built once per thread and
+    // copied, which also shares their names.
+    thread_local std::array<std::vector<COLORCELL>, kLayouts.size()> built;
+    std::vector<COLORCELL>& cells = built[static_cast<std::size_t>(lPALETTE)];
+    if (cells.empty())
+        cells = BuildCells(layout);
+    udtCELLS = cells;
     lLASTCELL = static_cast<std::int32_t>(udtCELLS.size()) - 1;
 
     udtSHADES.assign(1, COLORCELL {});
     lLASTSHADE = 0;
-
-    ArrangeCells(true, lROWS, 6, 6);
     return true;
 }
 

@@ -274,8 +274,15 @@ void Pages::Refresh()
 
 void Pages::drawPieces(TabState state)
 {
-    pieces[std::size_t(state)]
-        = pages::RenderPieces(state, { lCOLORFORM, lPAGECOLOR, k3DHighlight, frameColors.border });
+    // The colours are taken now, the pixels when a piece first shows them.
+    Drawn& d = pieces[std::size_t(state)];
+    const pages::PieceKey key
+        = pages::KeyOf(state, { lCOLORFORM, lPAGECOLOR, k3DHighlight, frameColors.border });
+    if (!d.drawn || key != d.key) {
+        d.key = key;
+        d.set.reset();
+    }
+    d.drawn = true;
     ++drawings[std::size_t(state)];
     update();
 }
@@ -284,12 +291,18 @@ void Pages::ImageDis() { drawPieces(TabState::Normal); }
 void Pages::ImageHLight() { drawPieces(TabState::Hover); }
 void Pages::ImageSel() { drawPieces(TabState::Selected); }
 
-const QImage& Pages::picture(TabState state, PieceKind kind) const
+const QImage& Pages::picture(TabState state, PieceKind kind)
 {
-    const pages::PieceSet& set = pieces[std::size_t(stateIndex(state))];
-    return kind == PieceKind::Left   ? set.left
-        : kind == PieceKind::Caption ? set.caption
-                                     : set.right;
+    Drawn& d = pieces[std::size_t(stateIndex(state))];
+    if (!d.drawn) {
+        static const QImage none;
+        return none;
+    }
+    if (!d.set)
+        d.set = pages::SharedPieces(d.key);
+    return kind == PieceKind::Left   ? d.set->left
+        : kind == PieceKind::Caption ? d.set->caption
+                                     : d.set->right;
 }
 
 void Pages::paintPiece(QPainter& p, const TabPiece& piece)

@@ -133,7 +133,7 @@ private:
     void raiseMouse(com::DISPID event, int button);
 
     void drawPieces(pages::TabState state);
-    const QImage& picture(pages::TabState state, PieceKind kind) const;
+    const QImage& picture(pages::TabState state, PieceKind kind);
     void paintPiece(QPainter& p, const TabPiece& piece);
 
     // Fields.
@@ -162,8 +162,15 @@ private:
     pages::Frame frame;
     pages::FrameColors frameColors;
     // The nine piece pictures by state, and how often each state's were drawn (a tab that was
-    // given the pictures of an older drawing takes the new ones at the next ShowTabs).
-    std::array<pages::PieceSet, 3> pieces;
+    // given the pictures of an older drawing takes the new ones at the next ShowTabs). Drawing
+    // takes the key of the pictures; they are painted when first shown, or shared with another
+    // control that shows the same.
+    struct Drawn {
+        bool drawn = false;
+        pages::PieceKey key;
+        std::shared_ptr<const pages::PieceSet> set; // empty until first shown
+    };
+    std::array<Drawn, 3> pieces;
     std::array<int, 3> drawings {};
 };
 

@@ -4,6 +4,7 @@
 #include "platform/forms/Units.h"
 
 #include <initializer_list>
+#include <map>
 
 namespace cvocx::pages {
 
@@ -50,6 +51,34 @@ namespace {
 
 QRgb PixelOf(OLE_COLOR c) { return forms::toQColor(c).rgb(); }
 
+namespace {
+    // What BlendColor and PixelOf read from a colour: both treat a value that names no colour
+    // alike whatever it is.
+    OLE_COLOR resolved(OLE_COLOR c) { return forms::translateColor(c).value_or(0xFFFFFFFFu); }
+
+    // What the gradient painter reads from a colour: it resolves only some system colours and
+    // takes the channels of any other value as they are.
+    OLE_COLOR asPainterTakes(OLE_COLOR c)
+    {
+        clsm_BLEND painter;
+        painter.setColor1(c);
+        return painter.Color1();
+    }
+}
+
+PieceKey KeyOf(TabState state, const PieceColors& c)
+{
+    PieceKey k;
+    k.state = state;
+    k.CF = resolved(c.CF);
+    k.PC = resolved(c.PC);
+    k.HL = resolved(c.HL);
+    k.BC = resolved(c.BC);
+    k.PCgradient = asPainterTakes(c.PC);
+    k.HLgradient = asPainterTakes(c.HL);
+    return k;
+}
+
 OLE_COLOR EdgeColor(TabState state, const PieceColors& c)
 {
     return state == TabState::Selected ? c.BC : BlendColor(c.CF, c.BC, 80);
@@ -57,8 +86,15 @@ OLE_COLOR EdgeColor(TabState state, const PieceColors& c)
 
 PieceSet RenderPieces(TabState state, const PieceColors& c)
 {
-    const OLE_COLOR CF = c.CF, PC = c.PC, HL = c.HL, BC = c.BC;
-    const OLE_COLOR F = EdgeColor(state, c);
+    return RenderPieces(KeyOf(state, c));
+}
+
+PieceSet RenderPieces(const PieceKey& key)
+{
+    const TabState state = key.state;
+    const OLE_COLOR CF = key.CF, PC = key.PC, HL = key.HL, BC = key.BC;
+    const OLE_COLOR PCg = key.PCgradient, HLg = key.HLgradient;
+    const OLE_COLOR F = EdgeColor(state, { CF, PC, HL, BC });
     const bool normal = state == TabState::Normal;
     PieceSet p;
     p.caption = surface(kCaptionSurfaceWidth, CF);
@@ -76,7 +112,7 @@ PieceSet RenderPieces(TabState state, const PieceColors& c)
         break;
     case TabState::Hover: {
         const OLE_COLOR deep = BlendColor(PC, 0, 250);
-        DrawGradient(p.caption, 90, PC, HL);
+        DrawGradient(p.caption, 90, PCg, HLg);
         DrawGradient(
             p.left, 90, BlendColor(CF, PC, 22), BlendColor(BlendColor(HL, deep, 121), BC, 210));
         DrawGradient(
@@ -84,9 +120,9 @@ PieceSet RenderPieces(TabState state, const PieceColors& c)
         break;
     }
     case TabState::Selected:
-        DrawGradient(p.caption, 90, PC, HL);
-        DrawGradient(p.left, 90, PC, BlendColor(HL, BC, 220));
-        DrawGradient(p.right, 90, PC, BlendColor(HL, BC, 220));
+        DrawGradient(p.caption, 90, PCg, HLg);
+        DrawGradient(p.left, 90, PCg, BlendColor(HL, BC, 220));
+        DrawGradient(p.right, 90, PCg, BlendColor(HL, BC, 220));
         break;
     }
 
@@ -111,6 +147,18 @@ PieceSet RenderPieces(TabState state, const PieceColors& c)
         drawLines(p.right, { { CF, { 2 * T, T }, { 2 * T, 395 } } });
     }
     return p;
+}
+
+std::shared_ptr<const PieceSet> SharedPieces(const PieceKey& key)
+{
+    thread_local std::map<PieceKey, std::weak_ptr<const PieceSet>> drawn;
+    if (const auto it = drawn.find(key); it != drawn.end())
+        if (std::shared_ptr<const PieceSet> set = it->second.lock())
+            return set;
+    std::erase_if(drawn, [](const auto& e) { return e.second.expired(); });
+    auto set = std::make_shared<const PieceSet>(RenderPieces(key));
+    drawn[key] = set;
+    return set;
 }
 
 OLE_COLOR BorderColor(OLE_COLOR colorForm, OLE_COLOR pageColor)

@@ -3,9 +3,14 @@
 // the normal, hover and selected states, painted with two-colour gradients and one-pixel lines
 // that soften the tab's top corners; and the colours of the page frame. Everything here is a
 // pure function of the control's colours.
+//
+// A state's pictures are named by a key that holds their colours as resolved when the key is
+// taken, so that they can be drawn later (at first paint) with the same pixels, and shared by
+// every control that shows the same key: they are never changed once drawn.
 #include "platform/forms/OleColor.h"
 
 #include <QImage>
+#include <memory>
 
 namespace cvocx::pages {
 
@@ -29,9 +34,26 @@ struct PieceSet {
 // The edge colour of a state's pieces.
 forms::OLE_COLOR EdgeColor(TabState state, const PieceColors& c);
 
+// A state's colours with the system colours among them resolved as they stand now: equal keys
+// draw equal pictures, whenever they are drawn.
+struct PieceKey {
+    TabState state = TabState::Normal;
+    // As blends and pixels take them: RGB, or 0xFFFFFFFF for a value that names no colour.
+    forms::OLE_COLOR CF = 0, PC = 0, HL = 0, BC = 0;
+    // PageColor and the highlight as the gradient painter takes them (clsm_BLEND::setColor1).
+    forms::OLE_COLOR PCgradient = 0, HLgradient = 0;
+    friend auto operator<=>(const PieceKey&, const PieceKey&) = default;
+};
+PieceKey KeyOf(TabState state, const PieceColors& c);
+
 // The three pictures of a state. Sizes in pixels: left 2 wide, caption 330 wide, right 2 wide
 // (normal) or 4 wide (hover, selected, of which a tab shows the left 2), all 23 high.
+PieceSet RenderPieces(const PieceKey& key);
 PieceSet RenderPieces(TabState state, const PieceColors& c);
+
+// The pictures of a key, drawn once and shared among the controls of this thread while any of
+// them holds them.
+std::shared_ptr<const PieceSet> SharedPieces(const PieceKey& key);
 
 // The colours that refreshing the control gives the page frame, from ColorForm as it stood when
 // the refresh began (the border) and as it stands after it (the rules).

@@ -108,6 +108,23 @@ namespace {
     };
 
     Variant colorValue(OLE_COLOR c) { return Variant(std::int32_t(c)); }
+
+    // The hidden combo box that follows the text's font. A combo box builds its drop-down list
+    // the first time its font changes, to hand the font on; this one never drops down, so it
+    // keeps the font to itself and never builds one.
+    class FontKeeper : public QComboBox {
+    public:
+        using QComboBox::QComboBox;
+
+    protected:
+        void changeEvent(QEvent* e) override
+        {
+            if (e->type() == QEvent::FontChange)
+                QWidget::changeEvent(e);
+            else
+                QComboBox::changeEvent(e);
+        }
+    };
 }
 
 namespace spinparts {
@@ -228,10 +245,11 @@ Spin::Spin(const ControlClass& cls)
     udnCTRL->setFocusPolicy(Qt::ClickFocus);
     udnCTRL->setFocusProxy(txtUPDOWN);
 
-    cboHEIGHT = new QComboBox(this);
+    cboHEIGHT = new FontKeeper(this);
     cboHEIGHT->setObjectName(QStringLiteral("cboHEIGHT"));
-    cboHEIGHT->setEditable(true);
-    cboHEIGHT->setEditText(QStringLiteral("Combo1"));
+    // Never shown and never edited: it only keeps a font, so it carries its text as its one item
+    // rather than in a line edit of its own, which would cost more than the rest of the control.
+    cboHEIGHT->addItem(QStringLiteral("Combo1"));
     cboHEIGHT->setFont(forms::makeFont(QStringLiteral("Tahoma"), 9));
     cboHEIGHT->setFocusPolicy(Qt::NoFocus);
     cboHEIGHT->move(0, forms::px(kDesignHeight) + 10);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <utility>
 
 namespace forms {
 
@@ -12,9 +13,8 @@ namespace {
         return t;
     }
 
-    SystemColorTable fromPalette()
+    SystemColorTable fromPalette(const QPalette& p)
     {
-        const QPalette p = QGuiApplication::palette();
         auto c = [&](QPalette::ColorGroup g, QPalette::ColorRole r) {
             return fromQColor(p.color(g, r));
         };
@@ -55,7 +55,18 @@ namespace {
     }
 }
 
-SystemColorTable systemColorTable() { return testTable() ? *testTable() : fromPalette(); }
+SystemColorTable systemColorTable()
+{
+    if (testTable())
+        return *testTable();
+    // Built again only when the application palette changes: every colour blend asks for it,
+    // and a copy of the same palette compares equal by a pointer test.
+    thread_local std::optional<std::pair<QPalette, SystemColorTable>> built;
+    const QPalette p = QGuiApplication::palette();
+    if (!built || !(built->first == p))
+        built.emplace(p, fromPalette(p));
+    return built->second;
+}
 void setSystemColorTableForTests(std::optional<SystemColorTable> table) { testTable() = table; }
 
 OLE_COLOR GetSysColor(int index)

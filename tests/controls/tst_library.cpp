@@ -59,6 +59,21 @@ private slots:
             std::int32_t(RGB(face.red(), face.green(), face.blue())));
     }
 
+    void translateColorFollowsAPaletteChange()
+    {
+        forms::setSystemColorTableForTests(std::nullopt);
+        const QPalette before = QGuiApplication::palette();
+        QCOMPARE(mod_LIBRARY::TranslateColor(0x8000000F),
+            std::int32_t(forms::fromQColor(before.color(QPalette::Active, QPalette::Button))));
+        QPalette changed = before;
+        changed.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
+        QGuiApplication::setPalette(changed);
+        QCOMPARE(mod_LIBRARY::TranslateColor(0x8000000F), std::int32_t(RGB(1, 2, 3)));
+        QGuiApplication::setPalette(before);
+        QCOMPARE(mod_LIBRARY::TranslateColor(0x8000000F),
+            std::int32_t(forms::fromQColor(before.color(QPalette::Active, QPalette::Button))));
+    }
+
     void blendColor_data()
     {
         QTest::addColumn<OLE_COLOR>("color1");

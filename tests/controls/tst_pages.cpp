@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace com;
@@ -93,6 +94,8 @@ private slots:
     void piecePixels();
     void pageColorShowsAtOnce();
     void imageSelAloneRedrawsTheSelectedPictures();
+    void stripsOfTheSameColoursStayApart();
+    void piecesKeepTheSystemColoursOfTheirDrawing();
     void mouseOnTabs();
     void hoverFollowsTheMouse();
     void mouseOnTheControl();
@@ -973,6 +976,53 @@ void tst_pages::imageSelAloneRedrawsTheSelectedPictures()
     QVERIFY(c->call(kImageSel));
     QCOMPARE(pixel(c, cap, QPoint(cap->width() - 3, 22)), before);
     QCOMPARE(selectedTabs(c), QList<int>({ 1 }));
+}
+
+void tst_pages::stripsOfTheSameColoursStayApart()
+{
+    // Two strips of the same colours show the same pictures; recolouring one leaves the other's
+    // as they were, also when the other is drawn again.
+    HostedControl* a = make(std::nullopt, kPlace, QStringLiteral("Home,Words"));
+    HostedControl* b = make(std::nullopt, kPlace, QStringLiteral("Home,Words"));
+    const QImage shotOfB = b->grab().toImage();
+    QCOMPARE(a->grab().toImage(), shotOfB);
+    const OLE_COLOR tinted = RGB(90, 120, 200);
+    QVERIFY(a->put(kColorForm, Variant(asInt(tinted))));
+    QCOMPARE(pixel(a, piece(a, "imgSELLEFT", 1), QPoint(1, 0)).rgb(),
+        expectedPixel(TabState::Selected, QStringLiteral("left"), QPoint(1, 0), QStringLiteral("F"),
+            tinted, 0xFFFFFF));
+    QCOMPARE(b->grab().toImage(), shotOfB);
+    QVERIFY(b->call(kRefresh));
+    QCOMPARE(b->grab().toImage(), shotOfB);
+    // And back: a shows b's pictures again, b keeps them.
+    QVERIFY(a->put(kColorForm, Variant(asInt(kButtonFace))));
+    QCOMPARE(a->grab().toImage(), shotOfB);
+    QCOMPARE(b->grab().toImage(), shotOfB);
+}
+
+void tst_pages::piecesKeepTheSystemColoursOfTheirDrawing()
+{
+    // The pictures show the system colours as they stood when they were drawn, however late
+    // they first show; the next drawing takes the colours of the moment.
+    HostedControl* c = make(std::nullopt, kPlace, QStringLiteral("Home,Words"));
+    // The corner blends the border colour, taken as the frame is recoloured, with ColorForm,
+    // the button face, taken as the pictures are drawn.
+    auto corner = [&] { return pixel(c, piece(c, "imgSELLEFT", 1), QPoint(0, 0)).rgb(); };
+    auto expected = [] {
+        return expectedPixel(TabState::Selected, QStringLiteral("left"), QPoint(0, 0),
+            QStringLiteral("corner"), kButtonFace, 0xFFFFFF);
+    };
+    const QRgb drawn = expected();
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette changed = before;
+    changed.setColor(QPalette::Button, QColor(20, 90, 160));
+    QApplication::setPalette(changed);
+    const QRgb redrawn = expected();
+    QVERIFY(drawn != redrawn);
+    QCOMPARE(corner(), drawn);
+    QVERIFY(c->call(kRefresh));
+    QCOMPARE(corner(), redrawn);
 }
 
 // ---- mouse ----

@@ -260,6 +260,25 @@ private slots:
         QCOMPARE(grid.udtSHADES[0], COLORCELL {});
     }
 
+    void buildingAgainUndoesChangesToTheCells()
+    {
+        // What one grid does to its cells reaches neither the next grid of the layout nor its
+        // own next build.
+        PaletteGrid first;
+        QVERIFY(Build(first, OP24X8));
+        const std::vector<COLORCELL> built = first.udtCELLS;
+        first.udtCELLS[0].sNAME = QStringLiteral("CHANGED");
+        first.udtCELLS[1].lRGB = RGB(1, 2, 3);
+        first.ArrangeCells(false, 3, 40, 50);
+        QVERIFY(first.InitPalette());
+        QCOMPARE(first.udtCELLS, built);
+        first.udtCELLS[2].sNAME = QStringLiteral("CHANGED");
+        QVERIFY(first.InitPalette());
+        PaletteGrid second;
+        QVERIFY(Build(second, OP24X8));
+        QCOMPARE(second.udtCELLS, built);
+    }
+
     void unknownLayoutChangesNothing_data()
     {
         QTest::addColumn<int>("palette");
