@@ -1,5 +1,6 @@
 #include "controls/pages/Pages.h"
 
+#include "controls/base/Members.h"
 #include "controls/base/mod_LIBRARY.h"
 #include "controls/pages/TabList.h"
 #include "platform/forms/Input.h"
@@ -645,69 +646,36 @@ void Pages::UserControl_WriteProperties(IPropertyBag* bag)
     WriteProperty(bag, QStringLiteral("TextColor"), Variant(std::int32_t(lTEXTCOLOR)));
 }
 
+namespace {
+    const Member<Pages> members[] = {
+        { Pages::DISPID_ACTIVETAB, [](Pages& p) { return Variant(p.ActiveTab()); },
+            [](Pages& p, const Variant& v) { p.letActiveTab(*v.toInt32()); } },
+        { Pages::DISPID_ACTIVETABS, [](Pages& p) { return Variant(p.ActiveTabs()); },
+            [](Pages& p, const Variant& v) { p.letActiveTabs(*v.toText()); } },
+        { Pages::DISPID_TABCOLOR, [](Pages& p) { return Variant(p.TabColor()); },
+            [](Pages& p, const Variant& v) { p.letTabColor(*v.toText()); } },
+        { Pages::DISPID_COLORFORM, [](Pages& p) { return colorValue(p.ColorForm()); },
+            [](Pages& p, const Variant& v) { p.letColorForm(colorOf(v)); } },
+        { Pages::DISPID_PAGECOLOR, [](Pages& p) { return colorValue(p.PageColor()); },
+            [](Pages& p, const Variant& v) { p.letPageColor(colorOf(v)); } },
+        { Pages::DISPID_TEXTCOLOR, [](Pages& p) { return colorValue(p.TextColor()); },
+            [](Pages& p, const Variant& v) { p.letTextColor(colorOf(v)); } },
+        { Pages::DISPID_ADDTAB, nullptr, nullptr,
+            [](Pages& p, Arguments& args, Variant*) {
+                p.AddTab(*args[0].toText());
+                return S_OK;
+            } },
+        { Pages::DISPID_IMAGEDIS, nullptr, nullptr, runMethod<Pages, &Pages::ImageDis> },
+        { Pages::DISPID_IMAGEHLIGHT, nullptr, nullptr, runMethod<Pages, &Pages::ImageHLight> },
+        { Pages::DISPID_IMAGESEL, nullptr, nullptr, runMethod<Pages, &Pages::ImageSel> },
+        { Pages::DISPID_OBJECTMOUSEUP, nullptr, nullptr, runMethod<Pages, &Pages::ObjectMouseUp> },
+        { Pages::DISPID_REFRESH, nullptr, nullptr, runMethod<Pages, &Pages::Refresh> },
+    };
+} // namespace
+
 HRESULT Pages::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
 {
-    const bool get = kind == DISPATCH_PROPERTYGET;
-    const bool put = kind == DISPATCH_PROPERTYPUT;
-    auto color = [&](auto read, auto write) {
-        if (get)
-            *result = Variant(std::int32_t((this->*read)()));
-        else
-            (this->*write)(OLE_COLOR(*args[0].toInt32()));
-        return S_OK;
-    };
-    switch (id) {
-    case DISPID_ACTIVETAB:
-        if (get)
-            *result = Variant(ActiveTab());
-        else
-            letActiveTab(*args[0].toInt32());
-        return S_OK;
-    case DISPID_ACTIVETABS:
-        if (get)
-            *result = Variant(ActiveTabs());
-        else
-            letActiveTabs(*args[0].toText());
-        return S_OK;
-    case DISPID_TABCOLOR:
-        if (get)
-            *result = Variant(TabColor());
-        else
-            letTabColor(*args[0].toText());
-        return S_OK;
-    case DISPID_COLORFORM:
-        return color(&Pages::ColorForm, &Pages::letColorForm);
-    case DISPID_PAGECOLOR:
-        return color(&Pages::PageColor, &Pages::letPageColor);
-    case DISPID_TEXTCOLOR:
-        return color(&Pages::TextColor, &Pages::letTextColor);
-    default:
-        break;
-    }
-    if (put || get)
-        return DISP_E_MEMBERNOTFOUND;
-    switch (id) {
-    case DISPID_ADDTAB:
-        AddTab(*args[0].toText());
-        return S_OK;
-    case DISPID_IMAGEDIS:
-        ImageDis();
-        return S_OK;
-    case DISPID_IMAGEHLIGHT:
-        ImageHLight();
-        return S_OK;
-    case DISPID_IMAGESEL:
-        ImageSel();
-        return S_OK;
-    case DISPID_OBJECTMOUSEUP:
-        ObjectMouseUp();
-        return S_OK;
-    case DISPID_REFRESH:
-        Refresh();
-        return S_OK;
-    default:
-        return DISP_E_MEMBERNOTFOUND;
-    }
+    return dispatchMember(*this, members, id, kind, args, result);
 }
 
 } // namespace cvocx
