@@ -68,7 +68,8 @@ mdi_MAIN::mdi_MAIN()
     connect(btnMENU, &forms::Image::Click, this, &mdi_MAIN::btnMENU_Click);
     connect(btnABOUT, &forms::Image::Click, this, &mdi_MAIN::btnABOUT_Click);
     connect(btnSETTINGS, &forms::Image::Click, this, &mdi_MAIN::btnSETTINGS_Click);
-    connect(lablSCOREHIGH, &forms::Label::Click, this, [] { ResetHighScore(); });
+    // A double click, as the tooltip says: a stray click while playing must not lose the record.
+    connect(lablSCOREHIGH, &forms::Label::DblClick, this, [] { ResetHighScore(); });
 
     forms::setPageHost(this);
 }

@@ -353,6 +353,10 @@ RewriteOutcome RewriteFile(
     const QString& strFILE, const RewriteOptions& options, const RewriteProgress& progress)
 {
     const QFileInfo info(strFILE);
+    // Following a link would rewrite what it leads to, wherever that lies, and make the temporary
+    // file there.
+    if (info.isSymLink())
+        return RewriteOutcome::SymbolicLink;
     if (!info.isFile())
         return RewriteOutcome::Missing;
 
@@ -360,6 +364,8 @@ RewriteOutcome RewriteFile(
     if (!in.open(QIODevice::ReadOnly))
         return RewriteOutcome::ReadFailed;
     const qint64 expected = in.size();
+    if (expected > kMaxSourceBytes)
+        return RewriteOutcome::TooLarge;
     const QByteArray content = in.readAll();
     // A short read, or a file that changed size while being read, is not the whole file.
     if (in.error() != QFileDevice::NoError || content.size() != expected)

@@ -66,10 +66,16 @@ struct SourceParts {
 // code start and must not be rewritten.
 std::optional<SourceParts> SplitSource(QByteArrayView content, QStringView fileName);
 
+// No source file comes near this size; a larger file is not read (it would be read whole, on the
+// page's thread, at several times its size in memory).
+constexpr qint64 kMaxSourceBytes = 64 * 1024 * 1024;
+
 enum class RewriteOutcome {
     Rewritten, // the file now holds the rewritten code
     Unchanged, // the rewrite gave the same bytes; the file was not touched
     Missing, // no such file (or not a regular file)
+    SymbolicLink, // a symbolic link, never followed: neither it nor what it leads to is touched
+    TooLarge, // larger than kMaxSourceBytes; left untouched
     ReadFailed, // it could not be read whole; left untouched
     NoCodeStart, // its marker line has no line break; left untouched
     MixedLineEnds, // some lines end in CR LF and others in a bare LF; left untouched
@@ -85,9 +91,10 @@ inline bool Succeeded(RewriteOutcome outcome)
 
 // Rewrites one source file in place: split, CompressVB on the code (at the file's line end),
 // header and code written to a temporary file beside the original and renamed over it, keeping its
-// permissions. A file that cannot be read whole, split or written, that is read-only (the user
-// may not write it, or it has no write permission for anyone: a file the superuser could replace
-// is still read-only), or that mixes line ends, is left exactly as it was.
+// permissions. A symbolic link, a file larger than kMaxSourceBytes, a file that cannot be read
+// whole, split or written, that is read-only (the user may not write it, or it has no write
+// permission for anyone: a file the superuser could replace is still read-only), or that mixes
+// line ends, is left exactly as it was.
 RewriteOutcome RewriteFile(const QString& strFILE, const RewriteOptions& options = {},
     const RewriteProgress& progress = {});
 

@@ -101,6 +101,11 @@ QString pge_TOOLBOX::OutcomeReason(RewriteOutcome outcome)
         return {};
     case RewriteOutcome::Missing:
         return QStringLiteral("it is no longer there");
+    case RewriteOutcome::SymbolicLink:
+        return QStringLiteral("it is a symbolic link, which is never followed");
+    case RewriteOutcome::TooLarge:
+        return QStringLiteral("it is larger than %1 MiB, more than any source file")
+            .arg(toolbox::kMaxSourceBytes / (1024 * 1024));
     case RewriteOutcome::ReadFailed:
         return QStringLiteral("it could not be read whole");
     case RewriteOutcome::NoCodeStart:
@@ -160,7 +165,10 @@ void pge_TOOLBOX::btnSTART_Click()
                   repaintProgress();
               });
         for (qsizetype i = 0; i < files.size(); ++i) {
-            const QString strFILE = FolderSlashCheck(folder) + files[i];
+            // A separator unless the folder ends in one: the slash check leaves a short folder
+            // ("/ab") as it is, and its name would run into the file's.
+            const QString strFILE
+                = folder.endsWith(u'/') ? folder + files[i] : folder + u'/' + files[i];
             const RewriteOutcome outcome = FileExists(strFILE)
                 ? toolbox::RewriteFile(strFILE, chosen, lines)
                 : RewriteOutcome::Missing;

@@ -7,8 +7,9 @@
 // (hidden files left out) and Start is enabled while it holds one. A run rewrites the listed files
 // in list order, each written beside itself and renamed over it, with both progress bars moving,
 // and ends with the completion message, also when no file was listed. Files that were left as
-// they were (gone, unreadable, read-only, without a code start, with mixed line ends, not
-// writable) are listed with their reasons in a warning before it. While a run goes on the page
+// they were (gone, symbolic links, larger than any source file, unreadable, read-only, without a
+// code start, with mixed line ends, not writable) are listed with their reasons in a warning
+// before it. While a run goes on the page
 // takes no input and cannot be closed, but it repaints its progress.
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Folders.h"

@@ -9,6 +9,13 @@
 #include <QScreen>
 #include <QWindow>
 
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
 namespace forms {
 
 namespace {
@@ -40,6 +47,37 @@ namespace {
     bool isOpen(const QPointer<Form>& dialog)
     {
         return dialog && dialog->isVisible() && !dialog->isUnloading();
+    }
+
+    // Qt names a window without a title after the program for the window manager, which shows
+    // that name in its task list and window switcher; an X display is told the empty one. Qt
+    // writes the name when it creates the window and when the title changes, never on a show.
+    void keepCaptionEmpty([[maybe_unused]] QWidget* dialog)
+    {
+#if QT_CONFIG(xcb)
+        // Other platforms may answer for X too (offscreen can), but their windows are not X's.
+        if (QGuiApplication::platformName() != u"xcb" || !dialog->windowHandle()
+            || !dialog->windowTitle().isEmpty())
+            return;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+        if (!c)
+            return;
+        const auto atom = [c](const char* name) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+            const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+            return a;
+        };
+        static const xcb_atom_t netWmName = atom("_NET_WM_NAME");
+        static const xcb_atom_t utf8 = atom("UTF8_STRING");
+        if (netWmName == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+            return;
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()), netWmName,
+            utf8, 8, 0, nullptr);
+        xcb_flush(c);
+#endif
     }
 }
 
@@ -133,6 +171,7 @@ void Dialog::showEvent(QShowEvent* event)
     // The border lies above every control, whenever the dialog added it.
     if (border)
         border->raise();
+    keepCaptionEmpty(this);
     Form::showEvent(event);
 }
 

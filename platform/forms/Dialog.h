@@ -1,9 +1,9 @@
 #pragma once
 // The program's modal dialogs (the result messages, the settings dialog, the About box, the
-// developer's toolbox page): a fixed
-// client area with no title bar, a blue band across the top with the dialog's title on it, an
-// optional thin border, a default and a cancel button, moved by dragging its body, and one way of
-// running them modally over the main window.
+// developer's toolbox page): a fixed client area with no title bar and an empty caption (also the
+// name a window manager shows for it in its task list), a blue band across the top with the
+// dialog's title on it, an optional thin border, a default and a cancel button, moved by dragging
+// its body, and one way of running them modally over the main window.
 //
 // A dialog derives from Dialog, hands its frame to the constructor and adds its own controls on
 // itself, in twips (forms::place); they lie above the band and the title, which the frame creates

@@ -1,6 +1,6 @@
 // A double click as the window system delivers it (press, release, double click, release) over
-// the program's click areas, pictures and labels runs their Click handler once; over a picture
-// button it raises Click twice, as that control documents.
+// the program's click areas, pictures and labels runs their handler once (the high-score label's
+// is its double click's); over a picture button it raises Click twice, as that control documents.
 #include "platform/audio/Audio.h"
 #include "platform/com/Host.h"
 #include "platform/forms/Controls.h"
@@ -204,15 +204,18 @@ void tst_doubleclick::runsItsHandlerOnce()
         QVERIFY(!forms::loaded<msg_WIN>());
         counted = started([](const QString& n) { return n.endsWith(QStringLiteral(".eda")); });
     } else if (target == u"lablSCOREHIGH") {
-        // It shows over the game menu; each run stores a high score of 0.
+        // It shows over the game menu; its handler is the double click's, which stores a high
+        // score of 0; the first press and release still make one Click.
         shell::showGameMenu();
         settle();
         forms::Label* label = main->lablSCOREHIGH;
         QVERIFY(label->isVisible());
         label->Tag = QStringLiteral("35");
         QSignalSpy clicks(label, &forms::Label::Click);
+        QSignalSpy doubleClicks(label, &forms::Label::DblClick);
         doubleClick(label);
-        counted = int(clicks.size());
+        QCOMPARE(clicks.size(), 1);
+        counted = int(doubleClicks.size());
         QCOMPARE(label->Tag, QStringLiteral("0"));
     } else {
         QWidget window;

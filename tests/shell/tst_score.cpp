@@ -17,7 +17,8 @@ private slots:
     void sequenceOfAwardsAndAReset();
     void tagsThatAreNoNumber_data();
     void tagsThatAreNoNumber();
-    void clickOnTheHighScoreResetsIt();
+    void clicksOnTheHighScore_data();
+    void clicksOnTheHighScore();
     void eachSubjectKeepsItsOwnHighScore();
 
 private:
@@ -130,15 +131,37 @@ void tst_score::tagsThatAreNoNumber()
     QCOMPARE(storedHigh(QStringLiteral("farm animals")), newHigh);
 }
 
-void tst_score::clickOnTheHighScoreResetsIt()
+void tst_score::clicksOnTheHighScore_data()
 {
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<QString>("high");
+    // A click or two while playing must not lose the record: only a double click resets it.
+    QTest::newRow("one click leaves it") << false << "40";
+    QTest::newRow("a double click resets it") << true << "0";
+}
+
+void tst_score::clicksOnTheHighScore()
+{
+    QFETCH(bool, twice);
+    QFETCH(QString, high);
+    QVERIFY(store.RegSave(mod_MAIN::HKCU, mod_MAIN::DetailsKey(),
+        QStringLiteral("SCORE-HIGH - farm animals"), QStringLiteral("40")));
     setLabels(QStringLiteral("40"), QStringLiteral("40"));
-    QTest::mouseClick(main->lablSCOREHIGH, Qt::LeftButton);
-    QCOMPARE(main->lablSCOREHIGH->Tag, QStringLiteral("0"));
-    QCOMPARE(main->lablSCOREHIGH->Caption(), QStringLiteral("High Score: 0 points"));
+    main->lablSCOREHIGH->setCaption(QStringLiteral("High Score: 40 points"));
+
+    // What the window system delivers: press and release, then for a double click the second
+    // press as a double click and its release.
+    forms::Label* label = main->lablSCOREHIGH;
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    if (twice) {
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton);
+    }
+    QCOMPARE(main->lablSCOREHIGH->Tag, high);
+    QCOMPARE(main->lablSCOREHIGH->Caption(), "High Score: " + high + " points");
     QCOMPARE(main->lablSCORE->Tag, QStringLiteral("40"));
-    // Written under another spelling of the same value name.
-    QCOMPARE(storedHigh(QStringLiteral("farm animals")), QStringLiteral("0"));
+    QCOMPARE(storedHigh(QStringLiteral("farm animals")), high);
     mod_MAIN::IncreaseScore(1);
     QCOMPARE(main->lablSCOREHIGH->Tag, QStringLiteral("41"));
 }

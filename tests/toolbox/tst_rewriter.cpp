@@ -395,16 +395,24 @@ private slots:
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "mod_A.bas" });
     }
 
-    void rewriteFileThroughSymlinkKeepsLink()
+    void rewriteFileLeavesASymbolicLink()
     {
+        // Neither the link nor what it leads to is touched, and no temporary file is made beside
+        // either.
         QTemporaryDir dir;
-        const QString target = dir.filePath("real.cls");
+        const QString target = dir.filePath("elsewhere/real.cls");
         const QString link = dir.filePath("link.cls");
+        QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
         QVERIFY(writeFile(target, crlf("Dim a ' c|")));
         QVERIFY(QFile::link(target, link));
-        QCOMPARE(RewriteFile(link), RewriteOutcome::Rewritten);
+        QCOMPARE(RewriteFile(link), RewriteOutcome::SymbolicLink);
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readFile(target), crlf("Dim a|"));
+        QCOMPARE(readFile(target), crlf("Dim a ' c|"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList { "link.cls" });
+        QCOMPARE(QDir(dir.filePath("elsewhere")).entryList(QDir::Files | QDir::Hidden),
+            QStringList { "real.cls" });
+        QVERIFY(!Succeeded(RewriteOutcome::SymbolicLink));
     }
 
     void rewriteFileFailuresLeaveItUntouched()
@@ -424,6 +432,16 @@ private slots:
         if (QFileInfo("/proc/self/status").isFile())
             QCOMPARE(RewriteFile("/proc/self/status"), RewriteOutcome::ReadFailed);
 
+        // A file larger than any source file is not read (sparse: it costs neither disk nor time).
+        const QString huge = dir.filePath("huge.bas");
+        QVERIFY(writeFile(huge, crlf("Dim a ' c|")));
+        QVERIFY(QFile::resize(huge, kMaxSourceBytes + 1));
+        const QDateTime hugeModified = QFileInfo(huge).lastModified();
+        QCOMPARE(RewriteFile(huge), RewriteOutcome::TooLarge);
+        QCOMPARE(QFileInfo(huge).size(), kMaxSourceBytes + 1);
+        QCOMPARE(QFileInfo(huge).lastModified(), hugeModified);
+        QVERIFY(QFile::remove(huge));
+
         // No temporary file can be made beside a file whose name has the longest length allowed.
         const QString longName = dir.filePath(QString(251, 'm') + ".bas");
         const QByteArray longBytes = crlf("Dim a ' c|");
@@ -438,6 +456,7 @@ private slots:
         QVERIFY(!Succeeded(RewriteOutcome::MixedLineEnds));
         QVERIFY(!Succeeded(RewriteOutcome::WriteFailed));
         QVERIFY(!Succeeded(RewriteOutcome::ReadOnly));
+        QVERIFY(!Succeeded(RewriteOutcome::TooLarge));
         QVERIFY(Succeeded(RewriteOutcome::Rewritten));
         QVERIFY(Succeeded(RewriteOutcome::Unchanged));
     }

@@ -16,10 +16,12 @@
 #include "toolbox/pge_TOOLBOX.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +104,7 @@ private slots:
     void opensAtTheProgramFolder();
     void startNeedsAListedFile_data();
     void startNeedsAListedFile();
+    void runRewritesAndReportsWhatItLeft_data();
     void runRewritesAndReportsWhatItLeft();
     void emptyRunShowsTheCompletion();
     void fileGoneBeforeItsTurn();
@@ -251,14 +254,29 @@ void tst_toolbox::startNeedsAListedFile()
     QCOMPARE(shown, enabled);
 }
 
+void tst_toolbox::runRewritesAndReportsWhatItLeft_data()
+{
+    QTest::addColumn<bool>("shortFolder");
+    QTest::newRow("a folder chosen in the tree") << false;
+    // The tree gives only whole paths; a folder path as short as a drive name ("ab", taken from
+    // the test's working folder) comes through the file list. Beside it lie files whose names
+    // are the folder's followed by a listed name: none of them is the user's choice.
+    QTest::newRow("a short folder with neighbour files") << true;
+}
+
 void tst_toolbox::runRewritesAndReportsWhatItLeft()
 {
-    const QString dir = folder("run");
+    QFETCH(bool, shortFolder);
+    const QString base = folder(QStringLiteral("run/") + QTest::currentDataTag());
+    const QString dir = base + QStringLiteral("/ab");
     struct Fixture {
         const char* name;
         QByteArray before;
         QByteArray after; // empty: byte-identical
     };
+    const QString outside = base + QStringLiteral("/outside/profile");
+    const QByteArray profileBytes = "alias ll='ls -l'\n";
+    QVERIFY(writeFile(outside, profileBytes));
     const QList<Fixture> fixtures {
         { "MOD_A.BAS",
             crlf("Attribute VB_Name = \"MOD_A\"|' about|Option Explicit||Public Sub Main()|If x "
@@ -283,13 +301,35 @@ void tst_toolbox::runRewritesAndReportsWhatItLeft()
     };
     for (const Fixture& f : fixtures)
         QVERIFY(writeFile(dir + u'/' + QLatin1String(f.name), f.before));
+    // Left as they are whatever they hold: a link named like a source file that leads out of the
+    // folder, and a file larger than any source file (sparse: it costs neither disk nor time).
+    const QString link = dir + QStringLiteral("/notes.bas");
+    QVERIFY(QFile::link(outside, link));
+    const QString huge = dir + QStringLiteral("/huge.bas");
+    QVERIFY(writeFile(huge, crlf("Dim a ' c|")));
+    QVERIFY(QFile::resize(huge, toolbox::kMaxSourceBytes + 1));
+    const QDateTime hugeModified = QFileInfo(huge).lastModified();
     QVERIFY(QFile::setPermissions(
         dir + QStringLiteral("/locked.ctl"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    // Read whole it is not: its size says 0, its reading gives more.
+    // Read whole it would not be (its size says 0, its reading gives more); as a link it is not
+    // even opened.
     if (!QFileInfo(QStringLiteral("/proc/self/status")).isFile())
         QSKIP("no /proc file to stand for a file that cannot be read whole");
     QVERIFY(
         QFile::link(QStringLiteral("/proc/self/status"), dir + QStringLiteral("/unreadable.pag")));
+    const QByteArray neighbourBytes = crlf("' a neighbour, not chosen|Dim n ' c|");
+    QStringList neighbours;
+    if (shortFolder) {
+        for (const Fixture& f : fixtures)
+            neighbours << base + QStringLiteral("/ab") + QLatin1String(f.name);
+        for (const char* name : { "notes.bas", "huge.bas", "unreadable.pag" })
+            neighbours << base + QStringLiteral("/ab") + QLatin1String(name);
+        for (const QString& n : neighbours)
+            QVERIFY(writeFile(n, neighbourBytes));
+    }
+    const QString workingFolder = QDir::currentPath();
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+    QVERIFY(QDir::setCurrent(base));
 
     MessageBoxes boxes;
     QStringList listed;
@@ -297,6 +337,10 @@ void tst_toolbox::runRewritesAndReportsWhatItLeft()
     int lastLineMaximum = 0;
     QVERIFY(whileToolboxOpen([&](pge_TOOLBOX* page) {
         page->ftvFOLDERS->setFolder(dir);
+        if (shortFolder) {
+            page->flbFILES->setPath(QStringLiteral("ab"));
+            QCOMPARE(page->flbFILES->Path(), QStringLiteral("ab"));
+        }
         listed = page->flbFILES->Files();
         connect(page->prgFILES, &QProgressBar::valueChanged, this, [&, page](int v) {
             files << v;
@@ -310,30 +354,42 @@ void tst_toolbox::runRewritesAndReportsWhatItLeft()
     }));
 
     QCOMPARE(listed,
-        (QStringList { "cls_B.cls", "locked.ctl", "mixed.bas", "MOD_A.BAS", "nobreak.dsr",
-            "plain.frm", "unreadable.pag", "zz.bas" }));
+        (QStringList { "cls_B.cls", "huge.bas", "locked.ctl", "mixed.bas", "MOD_A.BAS",
+            "nobreak.dsr", "notes.bas", "plain.frm", "unreadable.pag", "zz.bas" }));
     QCOMPARE(boxes.titles(), (QStringList { kWarningTitle, kDoneTitle }));
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes.seen[0].text,
         QStringLiteral("These files were left as they were:\n\n"
+                       "huge.bas: it is larger than 64 MiB, more than any source file\n"
                        "locked.ctl: it is read-only\n"
                        "mixed.bas: its lines end in both CR LF and LF\n"
                        "nobreak.dsr: its attribute line has no line break after it\n"
-                       "unreadable.pag: it could not be read whole"));
+                       "notes.bas: it is a symbolic link, which is never followed\n"
+                       "unreadable.pag: it is a symbolic link, which is never followed"));
     QCOMPARE(boxes.seen[1].icon, QMessageBox::Information);
     QCOMPARE(boxes.seen[1].text, kDoneText);
 
     for (const Fixture& f : fixtures)
         QCOMPARE(
             readFile(dir + u'/' + QLatin1String(f.name)), f.after.isEmpty() ? f.before : f.after);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
+    QCOMPARE(QFileInfo(huge).size(), toolbox::kMaxSourceBytes + 1);
+    QCOMPARE(QFileInfo(huge).lastModified(), hugeModified);
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
-        fixtures.size() + 1); // no temporary file left behind
+        fixtures.size() + 3); // no temporary file left behind
     QCOMPARE(QFileInfo(dir + QStringLiteral("/locked.ctl")).permissions() & 0x7077,
         QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    // Nothing outside the folder is touched, and no temporary file is made there.
+    QCOMPARE(readFile(outside), profileBytes);
+    QCOMPARE(QDir(QFileInfo(outside).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    for (const QString& n : neighbours)
+        QCOMPARE(readFile(n), neighbourBytes);
+    QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden).size(), neighbours.size());
 
     // The bar of files counts each file once, ends at their number and goes back to 0.
-    QCOMPARE(files, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0 }));
-    QCOMPARE(maxima.value(7), 8);
+    QCOMPARE(files, (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0 }));
+    QCOMPARE(maxima.value(9), 10);
     // The last file, of one line, asks for a maximum of 0: the bar of lines keeps the one it had.
     QVERIFY(lastLineMaximum >= 1);
     for (int max : lineMaxima)

@@ -94,6 +94,9 @@ namespace {
 
             QObject::disconnect(socket, nullptr, &context, nullptr);
             socket->abort();
+            // Both point into this call: the socket and the loop go with it.
+            socket = nullptr;
+            finish = nullptr;
             return result.value_or(Failure {});
         }
 
