@@ -269,10 +269,10 @@ void Colors::ChangeSelected(const COLORCELL& cell)
     if (changed) {
         PropertyChanged(QStringLiteral("SELECTEDCOLOR"));
         PropertyChanged(QStringLiteral("TEXT"));
-        if (swatchFill != forms::OLE_COLOR(udtSELECTED.lRGB)) {
+        if (swatchFill != forms::OLE_COLOR(udtSELECTED.lRGB))
             setSwatchFill(forms::OLE_COLOR(udtSELECTED.lRGB));
-            lCOLOR = udtSELECTED.lRGB;
-        }
+        // Also when the swatch already showed it: a new control shows pure red with Color 0.
+        lCOLOR = udtSELECTED.lRGB;
         raise(EVENT_CLICK);
     }
     raiseColor(EVENT_CHANGE, cell.lRGB);
