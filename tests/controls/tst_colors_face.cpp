@@ -29,6 +29,8 @@ private slots:
     void pictureBoxSizes();
     void downAndPageDownOpen_data();
     void downAndPageDownOpen();
+    void keysInThePanelOpenedByDown_data();
+    void keysInThePanelOpenedByDown();
     void escapeOnTheButtonCloses();
     void leftAndUpMoveTheFocusBack();
     void spaceOpensOnItsRelease();
@@ -209,6 +211,43 @@ void tst_colors_face::downAndPageDownOpen()
         QCOMPARE(QApplication::focusWidget(), panelOf(c)); // the panel takes the focus
     else
         QCOMPARE(QApplication::focusWidget(), buttonOf(c)); // Right moves nothing
+}
+
+void tst_colors_face::keysInThePanelOpenedByDown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus"); // where the focus is after the key: panel, before, after
+    // Typed keys, Escape and Enter included, keep the panel open; the arrows do nothing there.
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << "panel";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "panel";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << "panel";
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "panel";
+    // Tab and Shift+Tab leave it as they would leave the button.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "after";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "before";
+}
+
+void tst_colors_face::keysInThePanelOpenedByDown()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    HostedControl* c = make();
+    QVERIFY(c);
+    buttonOf(c)->setFocus();
+    QTest::keyClick(buttonOf(c), Qt::Key_Down);
+    QWidget* panel = panelOf(c);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), panel);
+    events.take();
+    QTest::keyClick(panel, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QHash<QString, QWidget*> widgets { { "panel", panel }, { "before", before },
+        { "after", after } };
+    QCOMPARE(QApplication::focusWidget(), widgets.value(focus));
+    QCOMPARE(panel->isVisible(), focus == QLatin1String("panel"));
+    if (focus != QLatin1String("panel"))
+        QCOMPARE(events.take(), QStringList({ "FocusHidden", "FocusLost" }));
 }
 
 void tst_colors_face::escapeOnTheButtonCloses()
