@@ -26,6 +26,8 @@ private slots:
     void swatchAndDisabledLook_data();
     void swatchAndDisabledLook();
     void picturesAreMasked();
+    void transparentPartsShowTheBoxColour_data();
+    void transparentPartsShowTheBoxColour();
     void pictureBoxSizes();
     void downAndPageDownOpen_data();
     void downAndPageDownOpen();
@@ -167,6 +169,43 @@ void tst_colors_face::picturesAreMasked()
     QVERIFY(box->isVisible() && !frame->isVisible());
     QVERIFY(c->put(Colors::DISPID_ENABLED, false));
     QVERIFY(!box->isVisible() && frame->isVisible());
+}
+
+void tst_colors_face::transparentPartsShowTheBoxColour_data()
+{
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Picture") << int(Colors::DISPID_PICTURE) << "picIMAGEBOX";
+    QTest::newRow("PictureDisabled") << int(Colors::DISPID_PICTUREDISABLED) << "picIMAGEBOXDIS";
+}
+
+void tst_colors_face::transparentPartsShowTheBoxColour()
+{
+    QFETCH(int, property);
+    QFETCH(QString, box);
+    HostedControl* c = make();
+    QVERIFY(c);
+    // Tall enough to show the picture box.
+    c->Move(c->Left(), c->Top(), forms::twips(75), forms::twips(60));
+    // A green disc on a transparent ground, with a half-transparent magenta ring round it.
+    QImage image(18, 18, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixelColor(4, 9, QColor(255, 0, 255, 128));
+    for (int x = 5; x < 13; ++x)
+        for (int y = 5; y < 13; ++y)
+            image.setPixelColor(x, y, QColor(10, 200, 30));
+    QVERIFY(c->putRef(DISPID(property), Variant(makePictureObject(QPixmap::fromImage(image)))));
+    QVERIFY(c->put(Colors::DISPID_PICTUREVISIBLE, true));
+    const QColor face = forms::toQColor(0x8000000F);
+    const QImage shown = c->findChild<QWidget*>(box)->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), face);
+    QCOMPARE(shown.pixelColor(17, 17), face);
+    QCOMPARE(shown.pixelColor(8, 8), QColor(10, 200, 30));
+    // Half magenta over the face is no longer the mask colour: it stays as composed.
+    const QColor ring = shown.pixelColor(4, 9);
+    QCOMPARE(ring.red(), qRound((255 * 128 + face.red() * 127) / 255.0));
+    if (property == Colors::DISPID_PICTURE)
+        QCOMPARE(c->grab().toImage().pixelColor(c->findChild<QWidget*>(box)->pos()), face);
 }
 
 void tst_colors_face::pictureBoxSizes()
