@@ -6,6 +6,7 @@
 #include "platform/forms/OleColor.h"
 #include "support/TestProfile.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void accessKeys_data();
     void accessKeys();
     void accessKeyOpensThePanel();
+    void sharedAccessKeyMovesTheFocus_data();
+    void sharedAccessKeyMovesTheFocus();
     void bagRoundTrip();
     void bagWritesKeysInOrder();
     void selectionByTwoIsNotStored();
@@ -386,6 +389,52 @@ void tst_colors::accessKeyOpensThePanel()
     QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
     QVERIFY(!panel->isVisible());
+}
+
+void tst_colors::sharedAccessKeyMovesTheFocus_data()
+{
+    QTest::addColumn<QString>("other"); // the second owner of Alt+R
+    QTest::newRow("two colour buttons") << "&Rose";
+    QTest::newRow("a colour button and a push button") << "push button &Rename";
+}
+
+void tst_colors::sharedAccessKeyMovesTheFocus()
+{
+    QFETCH(QString, other);
+    HostedControl* red = make();
+    QVERIFY(red);
+    QVERIFY(red->put(Colors::DISPID_CAPTION, "&Red"));
+    QWidget* redButton = red->findChild<QPushButton*>(QStringLiteral("cmdMAINBTN"));
+    QWidget* otherButton = nullptr;
+    HostedControl* rose = nullptr;
+    int pushed = 0;
+    if (other.startsWith(QLatin1String("push button"))) {
+        auto* push = new QPushButton(other.mid(12), window.get());
+        push->setGeometry(10, 10, 80, 24);
+        push->show();
+        connect(push, &QPushButton::clicked, this, [&pushed] { ++pushed; });
+        otherButton = push;
+    } else {
+        rose = HostedControl::create(QStringLiteral("cv_ocxcontrols.Colors"), window.get(),
+            QRect(1500, 3000, 1500, 450), std::nullopt, "clrROSE");
+        QVERIFY(rose);
+        QVERIFY(rose->put(Colors::DISPID_CAPTION, other));
+        otherButton = rose->findChild<QPushButton*>(QStringLiteral("cmdMAINBTN"));
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Each press moves the focus to the next owner of the key; neither acts on it.
+    QWidget* previous = nullptr;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY2(now == redButton || now == otherButton, qPrintable(QString::number(press)));
+        QVERIFY(now != previous);
+        previous = now;
+    }
+    for (HostedControl* c : { red, rose })
+        if (c)
+            QVERIFY(!c->findChild<QWidget*>(QStringLiteral("picDROPDOWNPANEL"))->isVisible());
+    QCOMPARE(pushed, 0);
 }
 
 void tst_colors::bagRoundTrip()
