@@ -120,6 +120,18 @@ void tst_colors::typeLibraryDescribesTheControl()
     QVERIFY(!findMember(*iface, Colors::DISPID_PICTURE, DISPATCH_PROPERTYPUT));
     QCOMPARE(findMember(*iface, Colors::DISPID_USERCONTROLMOUSEOUT, DISPATCH_METHOD)->params.size(),
         std::size_t(4));
+    // ButtonType and Palette take the values of the library's enumerations, as 32-bit integers.
+    for (const auto& [id, enumeration] : { std::pair { Colors::DISPID_BUTTONTYPE, "ButtonTypesdd" },
+             std::pair { Colors::DISPID_PALETTE, "enORBENPalette" } }) {
+        const MemberDesc* get = findMember(*iface, id, DISPATCH_PROPERTYGET);
+        const MemberDesc* put = findMember(*iface, id, DISPATCH_PROPERTYPUT);
+        QCOMPARE(get->enumeration, QLatin1String(enumeration));
+        QCOMPARE(get->type, VarType::I4);
+        QCOMPARE(put->params.at(0).enumeration, QLatin1String(enumeration));
+        QCOMPARE(put->params.at(0).type, VarType::I4);
+        QCOMPARE(lib.find(get->enumeration)->kind, TypeKind::Enum);
+    }
+    QVERIFY(findMember(*iface, Colors::DISPID_COLOR, DISPATCH_PROPERTYGET)->enumeration.isEmpty());
 
     const TypeDesc* events = lib.find(QStringLiteral("__Colors"));
     QStringList eventNames;
