@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
@@ -608,7 +609,13 @@ void Spin::letEnabled(bool v)
 ComPtr<IFontObject> Spin::FontObject()
 {
     update();
-    auto f = makeFontObject(txtUPDOWN->font());
+    // The text box's font, live: a change the host makes through it (Font.Size = 20) is set as
+    // the Font property.
+    const QPointer<Spin> self(this);
+    auto f = makeFontObject(txtUPDOWN->font(), [self](const QFont& changed) {
+        if (self)
+            self->letProperty(*findProperty(DISPID_FONT), Variant(makeFontObject(changed)));
+    });
     cboHEIGHT->setFont(f->font());
     UserControl_Resize();
     return f;

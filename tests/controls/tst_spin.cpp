@@ -493,6 +493,17 @@ void tst_spin::fontIsSetByReference()
     QCOMPARE(got->toFont()->font().pointSizeF(), 12.5);
     QCOMPARE(cbo->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(cbo->font().pointSize(), 12);
+
+    // The font read is the text box's own: Spin1.Font.Size = 20 reaches the text box.
+    changed.clear();
+    QFont bigger = got->toFont()->font();
+    bigger.setPointSizeF(20);
+    got->toFont()->setFont(bigger);
+    QCOMPARE(text(c)->font().pointSizeF(), 20.0);
+    QCOMPARE(text(c)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(cbo->font().pointSize(), 20);
+    QCOMPARE(changed, QStringList({ "Font" }));
+    QCOMPARE(c->get(kFont)->toFont()->font().pointSizeF(), 20.0);
 }
 
 void tst_spin::newControlShowsTheDesignValues()
