@@ -700,7 +700,14 @@ void Spin::UserControl_WriteProperties(IPropertyBag* bag)
     write("Backcolor", colorValue(txtUPDOWN->BackColor()), colorValue(kWindowBackground));
     write("ForeColor", colorValue(txtUPDOWN->ForeColor()), colorValue(kWindowText));
     write("Enabled", Enabled(), true);
-    write("Font", Variant(makeFontObject(txtUPDOWN->font())), Ambient(DISPID_AMBIENT_FONT));
+    // The container hands out a new font object each time: compare the fonts themselves.
+    const Variant ambientFont = Ambient(DISPID_AMBIENT_FONT);
+    const ComPtr<IFontObject> container = ambientFont.toFont();
+    write("Font",
+        container && container->font() == txtUPDOWN->font()
+            ? ambientFont
+            : Variant(makeFontObject(txtUPDOWN->font())),
+        ambientFont);
     write("BorderStyle", std::int32_t(txtBORDER->BorderStyle()), std::int32_t(1));
     write("Alignment", std::int32_t(txtUPDOWN->Alignment()), std::int32_t(0));
     write("AllowArrowKeys", udnCTRL->AllowArrowKeys(), true);

@@ -8,6 +8,10 @@
 // DownClick and stepping down UpClick before the text changes. Pasting through the text box's
 // context menu is not filtered. With AllowArrowKeys the mouse wheel steps the number too.
 //
+// Font reads give the text box's font as a live object: a change made through it is set as the
+// Font property. A saved control whose font is its container's stores no font, so that it
+// follows the container's font when loaded again.
+//
 // Disabled, it paints its text, frame and border in 140 parts of 255 of the button face over
 // the window background; enabling it paints them in the window background again.
 //

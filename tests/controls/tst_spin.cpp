@@ -544,6 +544,14 @@ void tst_spin::bagWithoutKeysGivesTheDefaults()
     QCOMPARE(c->get(kEnabled)->toBool(), true);
     // The font comes from the container.
     QCOMPARE(text(c)->font().family(), window->font().family());
+    // Being the container's, it is not stored: loaded again, the control follows the container.
+    const PropertyBag saved = c->save();
+    QVERIFY(!saved.contains(QStringLiteral("Font")));
+    window->setFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+    HostedControl* again = make(saved);
+    QVERIFY(again);
+    QCOMPARE(text(again)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(text(again)->font().pointSize(), 15);
 }
 
 void tst_spin::bagRoundTrip()
