@@ -58,12 +58,12 @@ namespace {
     }
 
     // A number read with "." as its point: blanks around, a sign, digits and one point. No
-    // number (an empty text, a lone point, letters) gives nothing.
+    // number (an empty text, a lone point, letters) gives nothing, nor one too large for a double.
     std::optional<double> readNumber(const QString& text)
     {
         if (!basic::IsNumeric(text))
             return std::nullopt;
-        return basic::Val(text);
+        return basic::CheckedVal(text);
     }
 
     // The "0" or "0.0" format with "." as the point. Halves go to the even neighbour, judged on
@@ -296,8 +296,9 @@ void Spin::Decrement()
     } else {
         if (const auto v = textValue())
             writeNumber(*v - dblINTERVAL, false);
-        // Whole numbers: the minimum check reads the leading number, 0 for an empty text.
-        if (basic::Val(txtUPDOWN->text()) < min)
+        // Whole numbers: the minimum check reads the leading number, 0 for an empty text; one
+        // too large to read fails the check, which lets its assignment run.
+        if (const auto v = basic::CheckedVal(txtUPDOWN->text()); !v || *v < min)
             txtUPDOWN->setText(QString::number(min));
     }
 }
