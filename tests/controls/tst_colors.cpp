@@ -173,6 +173,12 @@ void tst_colors::newControl()
     QWidget* swatch = c->findChild<QWidget*>(QStringLiteral("shpCOLOR"));
     QVERIFY(swatch && swatch->isVisible());
     QCOMPARE(swatch->grab().toImage().pixelColor(10, 5), QColor(255, 0, 0));
+    // Saved untouched, it stores none of the entries that hold their default (layout, pop-up,
+    // pictures; ENABLED comes from its second write, which names none).
+    QCOMPARE(keysOf(c->save()),
+        QStringList({ "_extentx", "_extenty", "FONT", "SELECTEDCOLOR", "Backcolor", "FORECOLOR",
+            "MASKHLIGHTCOLOR", "BUTTONTYPE", "TOOLTIP", "TEXT", "ENABLED", "FOCUSRECT",
+            "SHOWPICTURE", "FILLCOLOR", "BackcolorCUST", "ShowButtonCLR" }));
 
     // By its class identity as well as by its ProgID.
     HostedControl* byClsid

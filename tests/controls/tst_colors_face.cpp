@@ -395,6 +395,22 @@ void tst_colors_face::pointerTracking()
     QCOMPARE(c->get(Colors::DISPID_MOUSEPOSN)->toBool(), true);
     QTest::mouseMove(window.get(), QPoint(300, 300));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
+
+    // A right press doesn't arm the button: moves over it are still tracked, and it isn't shown
+    // pressed. A left press arms it, and moves are not tracked until its release.
+    QTest::mouseMove(buttonOf(c), QPoint(20, 10));
+    QTest::mousePress(buttonOf(c), Qt::RightButton, {}, QPoint(20, 10));
+    QVERIFY(!buttonOf(c)->isDown());
+    events.take();
+    QTest::mouseMove(buttonOf(c), QPoint(25, 10));
+    QCOMPARE(events.take(), QStringList({ "MouseOut 2 0 25 10" }));
+    QTest::mouseRelease(buttonOf(c), Qt::RightButton, {}, QPoint(25, 10));
+    QTest::mousePress(buttonOf(c), Qt::LeftButton, {}, QPoint(25, 10));
+    QVERIFY(buttonOf(c)->isDown());
+    events.take();
+    QTest::mouseMove(buttonOf(c), QPoint(30, 10));
+    QCOMPARE(events.take(), QStringList());
+    QTest::mouseRelease(buttonOf(c), Qt::LeftButton, {}, QPoint(30, 10));
 }
 
 void tst_colors_face::focusLeavingTheControl()
