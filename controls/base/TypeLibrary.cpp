@@ -159,6 +159,18 @@ namespace {
         members.push_back({ name, id, DISPATCH_PROPERTYGET, type, {}, help });
     }
 
+    // The members called name, and their arguments, take the values of an enumeration.
+    void enumerated(std::vector<MemberDesc>& members, const char* name, const char* enumeration)
+    {
+        for (MemberDesc& m : members) {
+            if (m.name != QLatin1String(name))
+                continue;
+            m.enumeration = QLatin1String(enumeration);
+            for (ParamDesc& p : m.params)
+                p.enumeration = m.enumeration;
+        }
+    }
+
     // ButtonType and Palette hold the values of the enumerations ButtonTypesdd and
     // enORBENPalette; the colours are OLE colours.
     std::vector<MemberDesc> colorsMembers()
@@ -208,6 +220,8 @@ namespace {
             { { "Button", VarType::I2, true }, { "Shift", VarType::I2, true },
                 { "X", VarType::R4, true }, { "Y", VarType::R4, true } },
             {} });
+        enumerated(m, "ButtonType", "ButtonTypesdd");
+        enumerated(m, "Palette", "enORBENPalette");
         return m;
     }
 

@@ -244,6 +244,12 @@ void Colors::AccessKeysUpdate()
         auto* shortcut = new QShortcut(
             QKeySequence(QStringLiteral("Alt+") + key.toUpper()), this, nullptr, nullptr);
         connect(shortcut, &QShortcut::activated, this, &Colors::UserControl_AccessKeyPress);
+        // A key that another control of the window shares only brings the focus here, as it
+        // does to a push button; the next press takes it on to the next owner.
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this] {
+            setFocus(Qt::ShortcutFocusReason);
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        });
         accessKeyShortcuts.push_back(shortcut);
     }
 }
@@ -269,10 +275,10 @@ void Colors::ChangeSelected(const COLORCELL& cell)
     if (changed) {
         PropertyChanged(QStringLiteral("SELECTEDCOLOR"));
         PropertyChanged(QStringLiteral("TEXT"));
-        if (swatchFill != forms::OLE_COLOR(udtSELECTED.lRGB)) {
+        if (swatchFill != forms::OLE_COLOR(udtSELECTED.lRGB))
             setSwatchFill(forms::OLE_COLOR(udtSELECTED.lRGB));
-            lCOLOR = udtSELECTED.lRGB;
-        }
+        // Also when the swatch already showed it: a new control shows pure red with Color 0.
+        lCOLOR = udtSELECTED.lRGB;
         raise(EVENT_CLICK);
     }
     raiseColor(EVENT_CHANGE, cell.lRGB);

@@ -5,7 +5,9 @@
 // dialog. While the left button is held over the cells the control reports the colour under the
 // pointer as the active colour (Change); releasing it over a cell selects that cell (Click,
 // Change). The keyboard opens the panel (Down, Page Down, Space, the access key of the Caption),
-// closes it (Escape on the button) and leaves the button (Left and Up move the focus back).
+// closes it (Escape on the button; Tab and Shift+Tab in the panel, which move the focus on as
+// from the button) and leaves the button (Left and Up move the focus back). An access key that
+// other controls of the window share only moves the focus, each press to its next owner.
 //
 // One class in three files: Colors.cpp holds the interface, the state, the property bag and the
 // reports of a new active or selected colour; ColorsPanel.cpp the drop-down panel; ColorsFace.cpp

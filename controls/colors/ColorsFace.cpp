@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace cvocx {
@@ -24,6 +25,19 @@ namespace {
     QRgb Rgb(forms::OLE_COLOR c) { return forms::toQColor(c).rgb(); }
 
     bool FocusKey(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
+
+    // The picture as its box shows it, the transparent parts in the box's back colour: the mask
+    // works on what shows.
+    QImage Composed(const forms::PictureBox* box, const QPixmap& picture)
+    {
+        if (picture.isNull())
+            return {};
+        QImage image(picture.size(), QImage::Format_RGB32);
+        image.fill(forms::toQColor(box->BackColor()));
+        QPainter p(&image);
+        p.drawPixmap(0, 0, picture);
+        return image;
+    }
 }
 
 void Colors::buildFace()
@@ -159,7 +173,7 @@ void Colors::MaskPicture(forms::PictureBox* pic, const QPixmap& picture)
 {
     lMASKCOLORS[0] = kMagenta;
     lMASKCOLORS[2] = kButtonFace;
-    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = Composed(pic, picture);
     const QRgb from = Rgb(lMASKCOLORS[0]);
     const QRgb to = Rgb(forms::OLE_COLOR(TranslateColor(lMASKCOLORS[2])));
     for (int x = 0; x < image.width(); ++x)
@@ -172,7 +186,7 @@ void Colors::MaskPicture(forms::PictureBox* pic, const QPixmap& picture)
 void Colors::MaskPictureDisabled(forms::PictureBox* pic, const QPixmap& picture)
 {
     lMASKCOLORS = { kMagenta, kMidGrey, forms::GetSysColor(15), kButtonShadow };
-    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = Composed(pic, picture);
     const QRgb magenta = Rgb(lMASKCOLORS[0]);
     const QRgb grey = Rgb(lMASKCOLORS[1]);
     const QRgb face = Rgb(lMASKCOLORS[2]);

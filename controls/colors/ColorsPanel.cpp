@@ -91,6 +91,13 @@ namespace colorsdetail {
                 owner.picDROPDOWNPANEL_KeyPress(std::int16_t(ascii));
         }
         void keyReleaseEvent(QKeyEvent*) override { }
+        // Tab and Shift+Tab are the keyboard's way out: the panel loses the focus, which closes
+        // it and gives the focus back to the button, and the focus moves on from there.
+        bool focusNextPrevChild(bool next) override
+        {
+            owner.picDROPDOWNPANEL_LostFocus();
+            return owner.focusNextPrevChild(next);
+        }
         void focusOutEvent(QFocusEvent* e) override
         {
             if (!hiding && isVisible() && e->reason() != Qt::PopupFocusReason)

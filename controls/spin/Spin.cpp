@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
@@ -57,12 +58,12 @@ namespace {
     }
 
     // A number read with "." as its point: blanks around, a sign, digits and one point. No
-    // number (an empty text, a lone point, letters) gives nothing.
+    // number (an empty text, a lone point, letters) gives nothing, nor one too large for a double.
     std::optional<double> readNumber(const QString& text)
     {
         if (!basic::IsNumeric(text))
             return std::nullopt;
-        return basic::Val(text);
+        return basic::CheckedVal(text);
     }
 
     // The "0" or "0.0" format with "." as the point. Halves go to the even neighbour, judged on
@@ -313,8 +314,9 @@ void Spin::Decrement()
     } else {
         if (const auto v = textValue())
             writeNumber(*v - dblINTERVAL, false);
-        // Whole numbers: the minimum check reads the leading number, 0 for an empty text.
-        if (basic::Val(txtUPDOWN->text()) < min)
+        // Whole numbers: the minimum check reads the leading number, 0 for an empty text; one
+        // too large to read fails the check, which lets its assignment run.
+        if (const auto v = basic::CheckedVal(txtUPDOWN->text()); !v || *v < min)
             txtUPDOWN->setText(QString::number(min));
     }
 }
@@ -626,7 +628,13 @@ void Spin::letEnabled(bool v)
 ComPtr<IFontObject> Spin::FontObject()
 {
     update();
-    auto f = makeFontObject(txtUPDOWN->font());
+    // The text box's font, live: a change the host makes through it (Font.Size = 20) is set as
+    // the Font property.
+    const QPointer<Spin> self(this);
+    auto f = makeFontObject(txtUPDOWN->font(), [self](const QFont& changed) {
+        if (self)
+            self->letProperty(*findProperty(DISPID_FONT), Variant(makeFontObject(changed)));
+    });
     cboHEIGHT->setFont(f->font());
     UserControl_Resize();
     return f;
@@ -711,7 +719,14 @@ void Spin::UserControl_WriteProperties(IPropertyBag* bag)
     write("Backcolor", colorValue(txtUPDOWN->BackColor()), colorValue(kWindowBackground));
     write("ForeColor", colorValue(txtUPDOWN->ForeColor()), colorValue(kWindowText));
     write("Enabled", Enabled(), true);
-    write("Font", Variant(makeFontObject(txtUPDOWN->font())), Ambient(DISPID_AMBIENT_FONT));
+    // The container hands out a new font object each time: compare the fonts themselves.
+    const Variant ambientFont = Ambient(DISPID_AMBIENT_FONT);
+    const ComPtr<IFontObject> container = ambientFont.toFont();
+    write("Font",
+        container && container->font() == txtUPDOWN->font()
+            ? ambientFont
+            : Variant(makeFontObject(txtUPDOWN->font())),
+        ambientFont);
     write("BorderStyle", std::int32_t(txtBORDER->BorderStyle()), std::int32_t(1));
     write("Alignment", std::int32_t(txtUPDOWN->Alignment()), std::int32_t(0));
     write("AllowArrowKeys", udnCTRL->AllowArrowKeys(), true);

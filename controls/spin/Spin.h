@@ -4,9 +4,15 @@
 // Up/Down and PageUp/PageDown step the number by Interval and keep it at or below Max (up) or
 // at or above Min (down); leaving the text box pulls the number back between Min and Max. The
 // number is written "0" or "0.0" (halves to even) and always read and written with "." as its
-// point, whatever the user's locale. Every change of the text raises Change; stepping up raises
-// DownClick and stepping down UpClick before the text changes. Pasting through the text box's
-// context menu is not filtered. With AllowArrowKeys the mouse wheel steps the number too.
+// point, whatever the user's locale; a text that reads as no number, or as one too large for a
+// double, is taken to Max by stepping up and by leaving the text box. Every change of the text
+// raises Change; stepping up raises DownClick and stepping down UpClick before the text
+// changes. Pasting through the text box's context menu is not filtered. With AllowArrowKeys the
+// mouse wheel steps the number too.
+//
+// Font reads give the text box's font as a live object: a change made through it is set as the
+// Font property. A saved control whose font is its container's stores no font, so that it
+// follows the container's font when loaded again.
 //
 // Disabled, it paints its text, frame and border in 140 parts of 255 of the button face over
 // the window background; enabling it paints them in the window background again.

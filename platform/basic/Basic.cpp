@@ -9,7 +9,9 @@ namespace {
     bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 }
 
-double Val(QStringView text)
+double Val(QStringView text) { return CheckedVal(text).value_or(0.0); }
+
+std::optional<double> CheckedVal(QStringView text)
 {
     QString digits;
     bool seenDigit = false, seenPoint = false, seenSign = false;
@@ -33,6 +35,8 @@ double Val(QStringView text)
         return 0.0;
     bool ok = false;
     const double v = digits.toDouble(&ok); // QString::toDouble is always in the C locale
+    if (std::isinf(v))
+        return std::nullopt; // an overflow
     return ok ? v : 0.0;
 }
 

@@ -7,13 +7,19 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 namespace basic {
 
 // The leading number of a text: blanks are skipped, then an optional sign, digits, one "." and
 // digits. Never locale-dependent; 0 when the text does not begin with a number ("12abc" is 12,
-// "abc" is 0, " 7.10" is 7.1).
+// "abc" is 0, " 7.10" is 7.1), and 0 too when the number is too large for a double (309 digits
+// or more), which CheckedVal tells apart.
 double Val(QStringView text);
+
+// The leading number as Val reads it, or nothing when it is too large for a double: the runtime
+// fails such a conversion rather than give a number. A number too small for a double is 0.
+std::optional<double> CheckedVal(QStringView text);
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); saturates at
 // the 32-bit range.

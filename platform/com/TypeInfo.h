@@ -28,6 +28,9 @@ struct ParamDesc {
     QString name;
     VarType type = VarType::Empty;
     bool byRef = false;
+    // The enumeration of the library whose values it takes, by name; empty for none. The value
+    // itself travels as type (a 32-bit integer).
+    QString enumeration = {};
 };
 
 struct MemberDesc {
@@ -37,6 +40,7 @@ struct MemberDesc {
     VarType type = VarType::Empty; // of the property, or the method's result
     std::vector<ParamDesc> params;
     QString help;
+    QString enumeration = {}; // of the property or the result, as in ParamDesc
 };
 
 struct EnumValue {

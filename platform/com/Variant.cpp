@@ -15,8 +15,9 @@ namespace {
 
     class FontObject final : public RefCounted<IFontObject> {
     public:
-        explicit FontObject(const QFont& f)
+        FontObject(const QFont& f, std::function<void(const QFont&)> changed)
             : f(wholeFont(f))
+            , changed(std::move(changed))
         {
         }
         HRESULT QueryInterface(const Guid& iid, void** out) override
@@ -24,10 +25,16 @@ namespace {
             return queryInterfaces<IFontObject>(this, iid, out);
         }
         QFont font() const override { return f; }
-        void setFont(const QFont& font) override { f = wholeFont(font); }
+        void setFont(const QFont& font) override
+        {
+            f = wholeFont(font);
+            if (changed)
+                changed(f);
+        }
 
     private:
         QFont f;
+        std::function<void(const QFont&)> changed;
     };
 
     class PictureObject final : public RefCounted<IPictureObject> {
@@ -99,7 +106,12 @@ namespace {
 
 ComPtr<IFontObject> makeFontObject(const QFont& font)
 {
-    return ComPtr<IFontObject>::adopt(new FontObject(font));
+    return ComPtr<IFontObject>::adopt(new FontObject(font, {}));
+}
+
+ComPtr<IFontObject> makeFontObject(const QFont& font, std::function<void(const QFont&)> changed)
+{
+    return ComPtr<IFontObject>::adopt(new FontObject(font, std::move(changed)));
 }
 
 ComPtr<IPictureObject> makePictureObject(const QPixmap& picture)

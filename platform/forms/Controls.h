@@ -111,6 +111,7 @@ public:
     explicit PictureBox(QWidget* parent = nullptr, int index = -1);
     void setBorder(bool fixedSingle) { border = fixedSingle, update(); }
     void setBackColor(OLE_COLOR c) { back = c, update(); }
+    OLE_COLOR BackColor() const { return back; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -6,6 +6,7 @@
 #include "platform/forms/OleColor.h"
 #include "support/TestProfile.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void accessKeys_data();
     void accessKeys();
     void accessKeyOpensThePanel();
+    void sharedAccessKeyMovesTheFocus_data();
+    void sharedAccessKeyMovesTheFocus();
     void bagRoundTrip();
     void bagWritesKeysInOrder();
     void selectionByTwoIsNotStored();
@@ -117,6 +120,18 @@ void tst_colors::typeLibraryDescribesTheControl()
     QVERIFY(!findMember(*iface, Colors::DISPID_PICTURE, DISPATCH_PROPERTYPUT));
     QCOMPARE(findMember(*iface, Colors::DISPID_USERCONTROLMOUSEOUT, DISPATCH_METHOD)->params.size(),
         std::size_t(4));
+    // ButtonType and Palette take the values of the library's enumerations, as 32-bit integers.
+    for (const auto& [id, enumeration] : { std::pair { Colors::DISPID_BUTTONTYPE, "ButtonTypesdd" },
+             std::pair { Colors::DISPID_PALETTE, "enORBENPalette" } }) {
+        const MemberDesc* get = findMember(*iface, id, DISPATCH_PROPERTYGET);
+        const MemberDesc* put = findMember(*iface, id, DISPATCH_PROPERTYPUT);
+        QCOMPARE(get->enumeration, QLatin1String(enumeration));
+        QCOMPARE(get->type, VarType::I4);
+        QCOMPARE(put->params.at(0).enumeration, QLatin1String(enumeration));
+        QCOMPARE(put->params.at(0).type, VarType::I4);
+        QCOMPARE(lib.find(get->enumeration)->kind, TypeKind::Enum);
+    }
+    QVERIFY(findMember(*iface, Colors::DISPID_COLOR, DISPATCH_PROPERTYGET)->enumeration.isEmpty());
 
     const TypeDesc* events = lib.find(QStringLiteral("__Colors"));
     QStringList eventNames;
@@ -158,6 +173,12 @@ void tst_colors::newControl()
     QWidget* swatch = c->findChild<QWidget*>(QStringLiteral("shpCOLOR"));
     QVERIFY(swatch && swatch->isVisible());
     QCOMPARE(swatch->grab().toImage().pixelColor(10, 5), QColor(255, 0, 0));
+    // Saved untouched, it stores none of the entries that hold their default (layout, pop-up,
+    // pictures; ENABLED comes from its second write, which names none).
+    QCOMPARE(keysOf(c->save()),
+        QStringList({ "_extentx", "_extenty", "FONT", "SELECTEDCOLOR", "Backcolor", "FORECOLOR",
+            "MASKHLIGHTCOLOR", "BUTTONTYPE", "TOOLTIP", "TEXT", "ENABLED", "FOCUSRECT",
+            "SHOWPICTURE", "FILLCOLOR", "BackcolorCUST", "ShowButtonCLR" }));
 
     // By its class identity as well as by its ProgID.
     HostedControl* byClsid
@@ -386,6 +407,52 @@ void tst_colors::accessKeyOpensThePanel()
     QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
     QVERIFY(!panel->isVisible());
+}
+
+void tst_colors::sharedAccessKeyMovesTheFocus_data()
+{
+    QTest::addColumn<QString>("other"); // the second owner of Alt+R
+    QTest::newRow("two colour buttons") << "&Rose";
+    QTest::newRow("a colour button and a push button") << "push button &Rename";
+}
+
+void tst_colors::sharedAccessKeyMovesTheFocus()
+{
+    QFETCH(QString, other);
+    HostedControl* red = make();
+    QVERIFY(red);
+    QVERIFY(red->put(Colors::DISPID_CAPTION, "&Red"));
+    QWidget* redButton = red->findChild<QPushButton*>(QStringLiteral("cmdMAINBTN"));
+    QWidget* otherButton = nullptr;
+    HostedControl* rose = nullptr;
+    int pushed = 0;
+    if (other.startsWith(QLatin1String("push button"))) {
+        auto* push = new QPushButton(other.mid(12), window.get());
+        push->setGeometry(10, 10, 80, 24);
+        push->show();
+        connect(push, &QPushButton::clicked, this, [&pushed] { ++pushed; });
+        otherButton = push;
+    } else {
+        rose = HostedControl::create(QStringLiteral("cv_ocxcontrols.Colors"), window.get(),
+            QRect(1500, 3000, 1500, 450), std::nullopt, "clrROSE");
+        QVERIFY(rose);
+        QVERIFY(rose->put(Colors::DISPID_CAPTION, other));
+        otherButton = rose->findChild<QPushButton*>(QStringLiteral("cmdMAINBTN"));
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Each press moves the focus to the next owner of the key; neither acts on it.
+    QWidget* previous = nullptr;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY2(now == redButton || now == otherButton, qPrintable(QString::number(press)));
+        QVERIFY(now != previous);
+        previous = now;
+    }
+    for (HostedControl* c : { red, rose })
+        if (c)
+            QVERIFY(!c->findChild<QWidget*>(QStringLiteral("picDROPDOWNPANEL"))->isVisible());
+    QCOMPARE(pushed, 0);
 }
 
 void tst_colors::bagRoundTrip()

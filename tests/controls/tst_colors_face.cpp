@@ -26,9 +26,13 @@ private slots:
     void swatchAndDisabledLook_data();
     void swatchAndDisabledLook();
     void picturesAreMasked();
+    void transparentPartsShowTheBoxColour_data();
+    void transparentPartsShowTheBoxColour();
     void pictureBoxSizes();
     void downAndPageDownOpen_data();
     void downAndPageDownOpen();
+    void keysInThePanelOpenedByDown_data();
+    void keysInThePanelOpenedByDown();
     void escapeOnTheButtonCloses();
     void leftAndUpMoveTheFocusBack();
     void spaceOpensOnItsRelease();
@@ -167,6 +171,43 @@ void tst_colors_face::picturesAreMasked()
     QVERIFY(!box->isVisible() && frame->isVisible());
 }
 
+void tst_colors_face::transparentPartsShowTheBoxColour_data()
+{
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Picture") << int(Colors::DISPID_PICTURE) << "picIMAGEBOX";
+    QTest::newRow("PictureDisabled") << int(Colors::DISPID_PICTUREDISABLED) << "picIMAGEBOXDIS";
+}
+
+void tst_colors_face::transparentPartsShowTheBoxColour()
+{
+    QFETCH(int, property);
+    QFETCH(QString, box);
+    HostedControl* c = make();
+    QVERIFY(c);
+    // Tall enough to show the picture box.
+    c->Move(c->Left(), c->Top(), forms::twips(75), forms::twips(60));
+    // A green disc on a transparent ground, with a half-transparent magenta ring round it.
+    QImage image(18, 18, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixelColor(4, 9, QColor(255, 0, 255, 128));
+    for (int x = 5; x < 13; ++x)
+        for (int y = 5; y < 13; ++y)
+            image.setPixelColor(x, y, QColor(10, 200, 30));
+    QVERIFY(c->putRef(DISPID(property), Variant(makePictureObject(QPixmap::fromImage(image)))));
+    QVERIFY(c->put(Colors::DISPID_PICTUREVISIBLE, true));
+    const QColor face = forms::toQColor(0x8000000F);
+    const QImage shown = c->findChild<QWidget*>(box)->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), face);
+    QCOMPARE(shown.pixelColor(17, 17), face);
+    QCOMPARE(shown.pixelColor(8, 8), QColor(10, 200, 30));
+    // Half magenta over the face is no longer the mask colour: it stays as composed.
+    const QColor ring = shown.pixelColor(4, 9);
+    QCOMPARE(ring.red(), qRound((255 * 128 + face.red() * 127) / 255.0));
+    if (property == Colors::DISPID_PICTURE)
+        QCOMPARE(c->grab().toImage().pixelColor(c->findChild<QWidget*>(box)->pos()), face);
+}
+
 void tst_colors_face::pictureBoxSizes()
 {
     // The picture box is 18 pixels wide: 520 by 300 twips for the disabled box after Picture,
@@ -209,6 +250,43 @@ void tst_colors_face::downAndPageDownOpen()
         QCOMPARE(QApplication::focusWidget(), panelOf(c)); // the panel takes the focus
     else
         QCOMPARE(QApplication::focusWidget(), buttonOf(c)); // Right moves nothing
+}
+
+void tst_colors_face::keysInThePanelOpenedByDown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus"); // where the focus is after the key: panel, before, after
+    // Typed keys, Escape and Enter included, keep the panel open; the arrows do nothing there.
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << "panel";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "panel";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << "panel";
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "panel";
+    // Tab and Shift+Tab leave it as they would leave the button.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "after";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "before";
+}
+
+void tst_colors_face::keysInThePanelOpenedByDown()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    HostedControl* c = make();
+    QVERIFY(c);
+    buttonOf(c)->setFocus();
+    QTest::keyClick(buttonOf(c), Qt::Key_Down);
+    QWidget* panel = panelOf(c);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), panel);
+    events.take();
+    QTest::keyClick(panel, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QHash<QString, QWidget*> widgets { { "panel", panel }, { "before", before },
+        { "after", after } };
+    QCOMPARE(QApplication::focusWidget(), widgets.value(focus));
+    QCOMPARE(panel->isVisible(), focus == QLatin1String("panel"));
+    if (focus != QLatin1String("panel"))
+        QCOMPARE(events.take(), QStringList({ "FocusHidden", "FocusLost" }));
 }
 
 void tst_colors_face::escapeOnTheButtonCloses()
@@ -317,6 +395,22 @@ void tst_colors_face::pointerTracking()
     QCOMPARE(c->get(Colors::DISPID_MOUSEPOSN)->toBool(), true);
     QTest::mouseMove(window.get(), QPoint(300, 300));
     QCOMPARE(QWidget::mouseGrabber(), nullptr);
+
+    // A right press doesn't arm the button: moves over it are still tracked, and it isn't shown
+    // pressed. A left press arms it, and moves are not tracked until its release.
+    QTest::mouseMove(buttonOf(c), QPoint(20, 10));
+    QTest::mousePress(buttonOf(c), Qt::RightButton, {}, QPoint(20, 10));
+    QVERIFY(!buttonOf(c)->isDown());
+    events.take();
+    QTest::mouseMove(buttonOf(c), QPoint(25, 10));
+    QCOMPARE(events.take(), QStringList({ "MouseOut 2 0 25 10" }));
+    QTest::mouseRelease(buttonOf(c), Qt::RightButton, {}, QPoint(25, 10));
+    QTest::mousePress(buttonOf(c), Qt::LeftButton, {}, QPoint(25, 10));
+    QVERIFY(buttonOf(c)->isDown());
+    events.take();
+    QTest::mouseMove(buttonOf(c), QPoint(30, 10));
+    QCOMPARE(events.take(), QStringList());
+    QTest::mouseRelease(buttonOf(c), Qt::LeftButton, {}, QPoint(30, 10));
 }
 
 void tst_colors_face::focusLeavingTheControl()

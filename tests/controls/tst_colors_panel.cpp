@@ -36,6 +36,8 @@ private slots:
     void placesItselfOnTheScreen();
     void hoverReportsNothing();
     void selectionEventsInOrder();
+    void chosenCellBecomesTheColour_data();
+    void chosenCellBecomesTheColour();
     void dragReportsEachColour();
     void releaseOutsideKeepsTheSelection();
     void pressOutsideCloses_data();
@@ -237,6 +239,44 @@ void tst_colors_panel::selectionEventsInOrder()
     open(c);
     QTest::mouseClick(panel, Qt::LeftButton, {}, cell4(19));
     QCOMPARE(events.take(), QStringList({ "FocusHidden", "FocusHidden" }));
+}
+
+void tst_colors_panel::chosenCellBecomesTheColour_data()
+{
+    QTest::addColumn<int>("cell"); // of the default layout, OP24X8
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("color");
+    QTest::newRow("orange") << 19 << "ORANGE" << rgb(255, 128, 0);
+    // The swatch of a new control already shows pure red while Color is still 0.
+    QTest::newRow("pure red, the swatch's design fill") << 3 << "RED" << rgb(255, 0, 0);
+}
+
+void tst_colors_panel::chosenCellBecomesTheColour()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, text);
+    QFETCH(int, color);
+    HostedControl* c = make();
+    QVERIFY(c);
+    QCOMPARE(c->get(Colors::DISPID_COLOR)->toInt32(), 0);
+    std::optional<std::int32_t> colorInClick;
+    c->onEvent(QStringLiteral("Click"), this,
+        [&](int, Arguments&) { colorInClick = c->get(Colors::DISPID_COLOR)->toInt32(); });
+    open(c);
+    QTest::mouseClick(panelOf(c), Qt::LeftButton, {}, cell4(cell));
+    QCOMPARE(colorInClick, std::optional<std::int32_t>(color));
+    QCOMPARE(c->get(Colors::DISPID_TEXT)->toText(), text);
+    QCOMPARE(c->get(Colors::DISPID_COLOR)->toInt32(), color);
+    // Saved and loaded, the swatch shows the choice.
+    const PropertyBag bag = c->save();
+    QCOMPARE(bag.value(QStringLiteral("FILLCOLOR"))->toInt32(), color);
+    HostedControl* loaded = make(bag);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->get(Colors::DISPID_COLOR)->toInt32(), color);
+    QCOMPARE(loaded->get(Colors::DISPID_TEXT)->toText(), text);
+    QCOMPARE(
+        loaded->findChild<QWidget*>(QStringLiteral("shpCOLOR"))->grab().toImage().pixelColor(10, 5),
+        forms::toQColor(forms::OLE_COLOR(color)));
 }
 
 void tst_colors_panel::dragReportsEachColour()

@@ -43,6 +43,23 @@ public:
             c->put(Colors::DISPID_PALETTE, std::int32_t(b.palette)); // shades of the colour's hue
             controls << c;
         }
+        // The middle one tall enough to show its picture, a disc on a transparent ground.
+        if (controls.size() == 3) {
+            controls[1]->Move(3600, 900, 1500, 900);
+            controls[1]->putRef(Colors::DISPID_PICTURE, com::Variant(makePictureObject(disc())));
+            controls[1]->put(Colors::DISPID_PICTUREVISIBLE, true);
+        }
+    }
+    static QPixmap disc()
+    {
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 60, 160));
+        p.drawEllipse(QRectF(1, 1, 16, 16));
+        return QPixmap::fromImage(image);
     }
     QList<HostedControl*> controls;
 };
@@ -99,6 +116,12 @@ void tst_colors_window::closedButtonsShowTheirColours()
     const QColor expected[] = { QColor(128, 0, 0), QColor(64, 160, 224), QColor(0, 128, 0) };
     for (int i = 0; i < 3; ++i)
         QCOMPARE(shot.pixelColor(w.controls[i]->mapTo(&w, QPoint(50, 15))), expected[i]);
+    // The picture's transparent corners show the button face, its disc its own colour.
+    QWidget* box = w.controls[1]->findChild<QWidget*>(QStringLiteral("picIMAGEBOX"));
+    QVERIFY(box && box->isVisible());
+    const QPoint corner = box->mapTo(&w, QPoint(0, 0));
+    QCOMPARE(shot.pixelColor(corner), forms::toQColor(0x8000000F));
+    QCOMPARE(shot.pixelColor(corner + QPoint(9, 9)), QColor(30, 60, 160));
     QTest::qWait(200);
     save(picture(&w, panelOf(w.controls[0])), QStringLiteral("colors_closed.png"));
 }

@@ -189,6 +189,16 @@ void tst_com::fontObjectHoldsTheWholeFont()
     f->setFont(QFont());
     child.setFont(f->font());
     QCOMPARE(child.font().family(), QFont().family());
+
+    // One made with a change handler tells of each change made through it, with the new font.
+    QList<QFont> told;
+    auto live = makeFontObject(plain, [&told](const QFont& now) { told << now; });
+    QVERIFY(told.isEmpty());
+    live->setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(told[0].pointSize(), 20);
+    QCOMPARE(told[0].resolveMask(), uint(QFont::AllPropertiesResolved));
 }
 
 void tst_com::bagKeysIgnoreCase()

@@ -493,6 +493,17 @@ void tst_spin::fontIsSetByReference()
     QCOMPARE(got->toFont()->font().pointSizeF(), 12.5);
     QCOMPARE(cbo->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(cbo->font().pointSize(), 12);
+
+    // The font read is the text box's own: Spin1.Font.Size = 20 reaches the text box.
+    changed.clear();
+    QFont bigger = got->toFont()->font();
+    bigger.setPointSizeF(20);
+    got->toFont()->setFont(bigger);
+    QCOMPARE(text(c)->font().pointSizeF(), 20.0);
+    QCOMPARE(text(c)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(cbo->font().pointSize(), 20);
+    QCOMPARE(changed, QStringList({ "Font" }));
+    QCOMPARE(c->get(kFont)->toFont()->font().pointSizeF(), 20.0);
 }
 
 void tst_spin::newControlShowsTheDesignValues()
@@ -533,6 +544,14 @@ void tst_spin::bagWithoutKeysGivesTheDefaults()
     QCOMPARE(c->get(kEnabled)->toBool(), true);
     // The font comes from the container.
     QCOMPARE(text(c)->font().family(), window->font().family());
+    // Being the container's, it is not stored: loaded again, the control follows the container.
+    const PropertyBag saved = c->save();
+    QVERIFY(!saved.contains(QStringLiteral("Font")));
+    window->setFont(QFont(QStringLiteral("DejaVu Serif"), 15));
+    HostedControl* again = make(saved);
+    QVERIFY(again);
+    QCOMPARE(text(again)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(text(again)->font().pointSize(), 15);
 }
 
 void tst_spin::bagRoundTrip()
@@ -883,6 +902,9 @@ void tst_spin::stepping_data()
     QTest::newRow("comma decimal is no number") << true << 1.0 << 0 << 10 << "1,5" << "Up" << up({ "10.0" }) << "10.0";
     QTest::newRow("min above max up") << false << 1.0 << 8 << 5 << "6" << "Up" << up({ "7", "5" }) << "5";
     QTest::newRow("interval 0 up") << false << 0.0 << 0 << 10 << "4" << "Up" << up({}) << "4";
+    // A number too large for a double fails to read like any other text that is no number.
+    QTest::newRow("309 digits up is max") << false << 1.0 << 0 << 10 << QString(309, u'9') << "Up" << up({ "10" }) << "10";
+    QTest::newRow("309 digits whole down is min") << false << 1.0 << 2 << 10 << QString(309, u'9') << "Down" << down({ "2" }) << "2";
     // clang-format on
 }
 
@@ -972,6 +994,9 @@ void tst_spin::focusLoss_data()
     QTest::newRow("control, below min") << "control" << false << 2 << "-3" << "2.0";
     QTest::newRow("control, within") << "control" << false << 0 << "7" << "7";
     QTest::newRow("control, empty") << "control" << false << 0 << "" << "10.0";
+    QTest::newRow("text box, 308 digits") << "text box" << false << 0 << QString(308, u'9') << "10";
+    QTest::newRow("text box, 309 digits") << "text box" << false << 0 << QString(309, u'9') << "10";
+    QTest::newRow("control, 309 digits") << "control" << false << 0 << QString(309, u'9') << "10.0";
     // clang-format on
 }
 

@@ -138,21 +138,29 @@ private slots:
         QVERIFY(at[2] - start <= 3);
     }
 
-    void clockPastThirtyTwoBits_data()
+    void intervalsEndOnTime_data()
     {
         QTest::addColumn<qint64>("start");
-        QTest::newRow("signed limit") << qint64(std::numeric_limits<std::int32_t>::max()) - 200;
-        QTest::newRow("unsigned limit") << qint64(std::numeric_limits<std::uint32_t>::max()) - 200;
+        QTest::addColumn<int>("handlerTakes"); // milliseconds the clock moves in each handler
+        QTest::newRow("signed limit")
+            << qint64(std::numeric_limits<std::int32_t>::max()) - 200 << 0;
+        QTest::newRow("unsigned limit")
+            << qint64(std::numeric_limits<std::uint32_t>::max()) - 200 << 0;
+        // The next interval counts from the raise, not from the handler's return.
+        QTest::newRow("slow handler") << qint64(0) << 300;
     }
 
-    void clockPastThirtyTwoBits()
+    void intervalsEndOnTime()
     {
-        // A tick count that passes a 32-bit limit mid-interval still ends the interval on time.
+        // A tick count that passes a 32-bit limit mid-interval, or a handler that takes part of
+        // the interval, still ends the interval on time.
         QFETCH(qint64, start);
+        QFETCH(int, handlerTakes);
         SteppingClock ticks { start };
         clsm_TIMER timer(nullptr, ticks.clock());
         QList<std::int64_t> at;
         record(timer, ticks, at, [&](int n) {
+            ticks.now += handlerTakes;
             if (n == 2)
                 timer.setEnabled(false);
         });

@@ -30,12 +30,40 @@ private slots:
         QTest::newRow("superscript two") << QStringLiteral("3\u00B2") << 3.0;
         QTest::newRow("sign then Bengali") << QStringLiteral("-\u09E7") << 0.0;
         QTest::newRow("no-break space is no blank") << QStringLiteral("1\u00A02") << 1.0;
+        QTest::newRow("too large for a double") << QString(309, u'9') << 0.0;
     }
     void val()
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(basic::Val(text), expected);
+    }
+
+    void checkedVal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("number") << "12abc" << true << 12.0;
+        QTest::newRow("no number") << "abc" << true << 0.0;
+        QTest::newRow("308 nines") << QString(308, u'9') << true << 1e308;
+        // Too large for a double: a failure, where Val gives 0.
+        QTest::newRow("309 nines") << QString(309, u'9') << false << 0.0;
+        QTest::newRow("309 nines, negative") << "-" + QString(309, u'9') << false << 0.0;
+        QTest::newRow("309 nines after blanks") << "  " + QString(309, u'9') + "x" << false << 0.0;
+        // Too small is no failure: it reads as 0.
+        QTest::newRow("tiny") << "0." + QString(400, u'0') + "1" << true << 0.0;
+    }
+    void checkedVal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QFETCH(double, expected);
+        const std::optional<double> v = basic::CheckedVal(text);
+        QCOMPARE(v.has_value(), read);
+        if (read)
+            QCOMPARE(*v, expected);
+        QCOMPARE(basic::Val(text), v.value_or(0.0));
     }
 
     void rounding_data()
