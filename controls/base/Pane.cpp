@@ -1,5 +1,6 @@
 #include "controls/base/Pane.h"
 
+#include "controls/base/Members.h"
 #include "platform/forms/Units.h"
 
 #include <QCursor>
@@ -139,21 +140,19 @@ void Pane::UserControl_Resize()
     lblTEST->move(lblTEST->x(), forms::px(qRound(top)));
 }
 
+namespace {
+    // The members of _Pane: Enabled is written only, TextCaption read and written.
+    const Member<Pane> members[] = {
+        { Pane::DISPID_ENABLED, nullptr,
+            [](Pane& p, const Variant& v) { p.letEnabled(*v.toBool()); } },
+        { Pane::DISPID_TEXTCAPTION, [](Pane& p) { return Variant(p.textCaption()); },
+            [](Pane& p, const Variant& v) { p.letTextCaption(*v.toText()); } },
+    };
+} // namespace
+
 HRESULT Pane::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
 {
-    if (id == DISPID_ENABLED && kind == DISPATCH_PROPERTYPUT) {
-        letEnabled(*args[0].toBool());
-        return S_OK;
-    }
-    if (id == DISPID_TEXTCAPTION && kind == DISPATCH_PROPERTYGET) {
-        *result = Variant(textCaption());
-        return S_OK;
-    }
-    if (id == DISPID_TEXTCAPTION && kind == DISPATCH_PROPERTYPUT) {
-        letTextCaption(*args[0].toText());
-        return S_OK;
-    }
-    return DISP_E_MEMBERNOTFOUND;
+    return dispatchMember(*this, members, id, kind, args, result);
 }
 
 bool Pane::eventFilter(QObject* watched, QEvent* event)

@@ -413,165 +413,116 @@ void Colors::raiseMouse(Event e, std::int16_t button, std::int16_t shift, float 
         e, { Variant::byRef(&b), Variant::byRef(&s), Variant::byRef(&vx), Variant::byRef(&vy) });
 }
 
+// The members of _Colors. A write with a key is heard by the container under it.
+Members<Colors> Colors::members()
+{
+    // A picture or font property reads empty while none is set.
+    static constexpr auto orEmpty
+        = [](const auto& object) { return object ? Variant(object) : Variant(); };
+    static const cvocx::Member<Colors> rows[] = {
+        { DISPID_ACTIVECOLOR, [](Colors& c) { return Variant(c.udtACTIVE.lRGB); } },
+        { DISPID_ACTIVETEXT, [](Colors& c) { return Variant(c.udtACTIVE.sNAME); } },
+        { DISPID_BACKCOLOR, [](Colors& c) { return colorValue(c.lBACKCOLOR); },
+            [](Colors& c, const Variant& v) { c.letBackColor(colorOf(v)); } },
+        { DISPID_BACKCOLORCUSTOM, [](Colors& c) { return Variant(c.bBACKCOLORCUSTOM); },
+            [](Colors& c, const Variant& v) {
+                c.bBACKCOLORCUSTOM = *v.toBool();
+                c.UserControl_Resize();
+            },
+            nullptr, "BackcolorCUST" },
+        { DISPID_MOUSEPOSLOC, [](Colors& c) { return Variant(c.bMOUSEPOS); },
+            [](Colors& c, const Variant& v) { c.bMOUSEPOS = *v.toBool(); } },
+        { DISPID_MOUSEPOSN, [](Colors& c) { return Variant(c.bMOUSEPOS); },
+            [](Colors& c, const Variant& v) { c.bMOUSEPOS = *v.toBool(); } },
+        { DISPID_POSITIONDEFAULT, [](Colors& c) { return Variant(c.bPOSDEFAULT); },
+            [](Colors& c, const Variant& v) { c.bPOSDEFAULT = *v.toBool(); } },
+        { DISPID_BUTTONTYPE, [](Colors& c) { return Variant(c.lBUTTONTYPE); },
+            [](Colors& c, const Variant& v) {
+                c.lBUTTONTYPE = *v.toInt32();
+                c.UserControl_Resize();
+            },
+            nullptr, "BUTTONTYPE" },
+        { DISPID_CAPTION, [](Colors& c) { return Variant(c.sCAPTION); },
+            [](Colors& c, const Variant& v) {
+                c.sCAPTION = *v.toText();
+                c.AccessKeysUpdate();
+                c.UserControl_Resize();
+            },
+            nullptr, "TEXT" },
+        { DISPID_COLOR, [](Colors& c) { return Variant(c.lCOLOR); },
+            [](Colors& c, const Variant& v) { c.letColor(*v.toInt32()); } },
+        { DISPID_ENABLED, [](Colors& c) { return Variant(c.bENABLED); },
+            [](Colors& c, const Variant& v) { c.letEnabled(*v.toBool()); } },
+        { DISPID_FOCUSRECT, [](Colors& c) { return Variant(c.bFOCUSRECT); },
+            [](Colors& c, const Variant& v) {
+                c.bFOCUSRECT = *v.toBool();
+                c.UserControl_Resize();
+            },
+            nullptr, "FOCUSRECT" },
+        { DISPID_FONT, [](Colors& c) { return orEmpty(c.fntFONT); },
+            [](Colors& c, const Variant& v) { c.letFont(v.toFont()); } },
+        { DISPID_FORECOLOR, [](Colors& c) { return colorValue(c.lFORECOLOR); },
+            [](Colors& c, const Variant& v) {
+                c.lFORECOLOR = colorOf(v);
+                c.SetTheme();
+                c.UserControl_Resize();
+            },
+            nullptr, "FORECOLOR" },
+        { DISPID_HWND, [](Colors& c) { return Variant(WindowHandle32(c.internalWinId())); } },
+        { DISPID_MASKHLIGHTCOLOR, [](Colors& c) { return colorValue(c.lMASKHLIGHT); },
+            [](Colors& c, const Variant& v) {
+                c.lMASKHLIGHT = colorOf(v);
+                c.UserControl_Resize();
+            },
+            nullptr, "MASKHLIGHTCOLOR" },
+        // Written by reference: the caller's variable may hold anything.
+        { DISPID_PALETTE, [](Colors& c) { return Variant(c.grid.lPALETTE); }, nullptr,
+            [](Colors& c, Arguments& args, Variant*) {
+                if (const auto v = args[0].deref().toInt32())
+                    return c.letPalette(*v);
+                return DISP_E_TYPEMISMATCH;
+            } },
+        { DISPID_PICTURE, [](Colors& c) { return orEmpty(c.picPICTURE); },
+            [](Colors& c, const Variant& v) { c.letPicture(v.toPicture()); } },
+        { DISPID_PICTUREDISABLED, [](Colors& c) { return orEmpty(c.picPICTUREDISABLED); },
+            [](Colors& c, const Variant& v) { c.letPictureDisabled(v.toPicture()); } },
+        { DISPID_PICTUREVISIBLE, [](Colors& c) { return Variant(c.bPICTUREVISIBLE); },
+            [](Colors& c, const Variant& v) { c.letPictureVisible(*v.toBool()); } },
+        { DISPID_POPUPENABLED, [](Colors& c) { return Variant(c.bPOPUPENABLED); },
+            [](Colors& c, const Variant& v) { c.letPopupEnabled(*v.toBool()); } },
+        { DISPID_SHOWBUTTONCOLOR, [](Colors& c) { return Variant(c.bSHOWBUTTONCOLOR); },
+            [](Colors& c, const Variant& v) { c.letShowButtonColor(*v.toBool()); } },
+        { DISPID_TEXT, [](Colors& c) { return Variant(c.udtSELECTED.sNAME); } },
+        { DISPID_HIDEPOPUP, nullptr, nullptr, runMethod<Colors, &Colors::HidePopUp> },
+        { DISPID_SETTHEME, nullptr, nullptr, runMethod<Colors, &Colors::SetTheme> },
+        { DISPID_SHOWPOPUP, nullptr, nullptr, runMethod<Colors, &Colors::ShowPopUp> },
+        { DISPID_USERCONTROL_CLICK, nullptr, nullptr,
+            runMethod<Colors, &Colors::UserControl_Click> },
+        { DISPID_USERCONTROL_EXITFOCUS, nullptr, nullptr,
+            runMethod<Colors, &Colors::UserControl_ExitFocus> },
+        // By reference: the arguments are the caller's variables, of any type.
+        { DISPID_USERCONTROLMOUSEOUT, nullptr, nullptr,
+            [](Colors& c, Arguments& args, Variant*) {
+                const auto b = args[0].toInt16(), s = args[1].toInt16();
+                const auto vx = args[2].toFloat(), vy = args[3].toFloat();
+                if (!b || !s || !vx || !vy)
+                    return DISP_E_TYPEMISMATCH;
+                std::int16_t button = *b, shift = *s;
+                float x = *vx, y = *vy;
+                c.UserControlMouseOut(button, shift, x, y);
+                args[0].assign(button);
+                args[1].assign(shift);
+                args[2].assign(x);
+                args[3].assign(y);
+                return S_OK;
+            } },
+    };
+    return rows;
+}
+
 HRESULT Colors::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
 {
-    const bool get = kind == DISPATCH_PROPERTYGET;
-    static const Variant none;
-    const Variant& arg = args.empty() ? none : args[0].deref();
-    auto answer = [result](const Variant& v) {
-        *result = v;
-        return S_OK;
-    };
-    switch (id) {
-    case DISPID_ACTIVECOLOR:
-        return answer(udtACTIVE.lRGB);
-    case DISPID_ACTIVETEXT:
-        return answer(udtACTIVE.sNAME);
-    case DISPID_BACKCOLOR:
-        if (get)
-            return answer(I4(lBACKCOLOR));
-        letBackColor(forms::OLE_COLOR(*arg.toInt32()));
-        return S_OK;
-    case DISPID_BACKCOLORCUSTOM:
-        if (get)
-            return answer(bBACKCOLORCUSTOM);
-        bBACKCOLORCUSTOM = *arg.toBool();
-        PropertyChanged(QStringLiteral("BackcolorCUST"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_MOUSEPOSLOC:
-    case DISPID_MOUSEPOSN:
-        if (get)
-            return answer(bMOUSEPOS);
-        bMOUSEPOS = *arg.toBool();
-        return S_OK;
-    case DISPID_POSITIONDEFAULT:
-        if (get)
-            return answer(bPOSDEFAULT);
-        bPOSDEFAULT = *arg.toBool();
-        return S_OK;
-    case DISPID_BUTTONTYPE:
-        if (get)
-            return answer(lBUTTONTYPE);
-        lBUTTONTYPE = *arg.toInt32();
-        UserControl_Resize();
-        PropertyChanged(QStringLiteral("BUTTONTYPE"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_CAPTION:
-        if (get)
-            return answer(sCAPTION);
-        sCAPTION = *arg.toText();
-        AccessKeysUpdate();
-        PropertyChanged(QStringLiteral("TEXT"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_COLOR:
-        if (get)
-            return answer(lCOLOR);
-        letColor(*arg.toInt32());
-        return S_OK;
-    case DISPID_ENABLED:
-        if (get)
-            return answer(bENABLED);
-        letEnabled(*arg.toBool());
-        return S_OK;
-    case DISPID_FOCUSRECT:
-        if (get)
-            return answer(bFOCUSRECT);
-        bFOCUSRECT = *arg.toBool();
-        PropertyChanged(QStringLiteral("FOCUSRECT"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_FONT:
-        if (get)
-            return answer(fntFONT ? Variant(fntFONT) : Variant());
-        letFont(arg.toFont());
-        return S_OK;
-    case DISPID_FORECOLOR:
-        if (get)
-            return answer(I4(lFORECOLOR));
-        lFORECOLOR = forms::OLE_COLOR(*arg.toInt32());
-        SetTheme();
-        PropertyChanged(QStringLiteral("FORECOLOR"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_HIDEPOPUP:
-        HidePopUp();
-        return S_OK;
-    case DISPID_HWND:
-        return answer(WindowHandle32(internalWinId()));
-    case DISPID_MASKHLIGHTCOLOR:
-        if (get)
-            return answer(I4(lMASKHLIGHT));
-        lMASKHLIGHT = forms::OLE_COLOR(*arg.toInt32());
-        PropertyChanged(QStringLiteral("MASKHLIGHTCOLOR"));
-        UserControl_Resize();
-        return S_OK;
-    case DISPID_PALETTE:
-        if (get)
-            return answer(grid.lPALETTE);
-        // By reference: the caller's variable may hold anything.
-        if (const auto v = arg.toInt32())
-            return letPalette(*v);
-        return DISP_E_TYPEMISMATCH;
-    case DISPID_PICTURE:
-        if (get)
-            return answer(picPICTURE ? Variant(picPICTURE) : Variant());
-        letPicture(arg.toPicture());
-        return S_OK;
-    case DISPID_PICTUREDISABLED:
-        if (get)
-            return answer(picPICTUREDISABLED ? Variant(picPICTUREDISABLED) : Variant());
-        letPictureDisabled(arg.toPicture());
-        return S_OK;
-    case DISPID_PICTUREVISIBLE:
-        if (get)
-            return answer(bPICTUREVISIBLE);
-        letPictureVisible(*arg.toBool());
-        return S_OK;
-    case DISPID_POPUPENABLED:
-        if (get)
-            return answer(bPOPUPENABLED);
-        letPopupEnabled(*arg.toBool());
-        return S_OK;
-    case DISPID_SETTHEME:
-        SetTheme();
-        return S_OK;
-    case DISPID_SHOWBUTTONCOLOR:
-        if (get)
-            return answer(bSHOWBUTTONCOLOR);
-        letShowButtonColor(*arg.toBool());
-        return S_OK;
-    case DISPID_SHOWPOPUP:
-        ShowPopUp();
-        return S_OK;
-    case DISPID_TEXT:
-        return answer(udtSELECTED.sNAME);
-    case DISPID_USERCONTROL_CLICK:
-        UserControl_Click();
-        return S_OK;
-    case DISPID_USERCONTROL_EXITFOCUS:
-        UserControl_ExitFocus();
-        return S_OK;
-    case DISPID_USERCONTROLMOUSEOUT: {
-        // By reference: the arguments are the caller's variables, of any type.
-        const auto b = args[0].toInt16(), s = args[1].toInt16();
-        const auto vx = args[2].toFloat(), vy = args[3].toFloat();
-        if (!b || !s || !vx || !vy)
-            return DISP_E_TYPEMISMATCH;
-        std::int16_t button = *b, shift = *s;
-        float x = *vx, y = *vy;
-        UserControlMouseOut(button, shift, x, y);
-        args[0].assign(button);
-        args[1].assign(shift);
-        args[2].assign(x);
-        args[3].assign(y);
-        return S_OK;
-    }
-    default:
-        return DISP_E_MEMBERNOTFOUND;
-    }
+    return dispatchMember(*this, members(), id, kind, args, result);
 }
 
 } // namespace cvocx

@@ -13,6 +13,7 @@
 // reports of a new active or selected colour; ColorsPanel.cpp the drop-down panel; ColorsFace.cpp
 // the button face and its input. The panel is a top-level popup owned by the control; it holds
 // the mouse while open, so a press anywhere else reaches it and closes it.
+#include "controls/base/Members.h"
 #include "controls/base/UserControl.h"
 #include "controls/colors/Palette.h"
 #include "platform/forms/Controls.h"
@@ -132,6 +133,7 @@ private:
     static constexpr forms::OLE_COLOR kButtonText = 0x80000012;
 
     // ---- state and reports (Colors.cpp) ----
+    static Members<Colors> members();
     void AccessKeysUpdate();
     void ChangeActive(const colors::COLORCELL& cell);
     void ChangeSelected(const colors::COLORCELL& cell);

@@ -108,8 +108,6 @@ namespace {
         int limit;
     };
 
-    Variant colorValue(OLE_COLOR c) { return Variant(std::int32_t(c)); }
-
     // The hidden combo box that follows the text's font. A combo box builds its drop-down list
     // the first time its font changes, to hand the font on; this one never drops down, so it
     // keeps the font to itself and never builds one.
@@ -521,80 +519,77 @@ void Spin::focusOutEvent(QFocusEvent* e)
 
 // ---- properties ----
 
-// A property of _Spin: how it reads, how it writes, and the key under which the container hears
-// of every write (also of a value the part refuses, which leaves it as it was). The values come
-// converted to the declared types.
-struct Spin::Property {
-    DISPID id;
-    const char* changedKey;
-    Variant (*get)(Spin& s);
-    void (*put)(Spin& s, const Variant& v);
-};
-
-const std::vector<Spin::Property>& Spin::properties()
+// The members of _Spin. A property's write is heard by the container under its key, also when
+// the part refuses the value and stays as it was.
+Members<Spin> Spin::members()
 {
-    static const std::vector<Property> table = {
-        { DISPID_ALIGNMENT, "Alignment",
-            [](Spin& s) { return Variant(std::int32_t(s.txtUPDOWN->Alignment())); },
+    static const Member<Spin> rows[] = {
+        { DISPID_ALIGNMENT, [](Spin& s) { return Variant(std::int32_t(s.txtUPDOWN->Alignment())); },
             // Taken as a 16-bit value: a larger one is refused like any other invalid value.
-            [](Spin& s, const Variant& v) {
-                s.txtUPDOWN->setAlignment(v.toInt16().value_or(-1));
-            } },
-        { DISPID_ALLOWARROWKEYS, "AllowArrowKeys",
-            [](Spin& s) { return Variant(s.udnCTRL->AllowArrowKeys()); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setAllowArrowKeys(*v.toBool()); } },
-        { DISPID_ALLOWDECPOINT, "AllowDecpoint", [](Spin& s) { return Variant(s.bALLOWDECPOINT); },
-            [](Spin& s, const Variant& v) { s.bALLOWDECPOINT = *v.toBool(); } },
-        { DISPID_BACKCOLOR, "Backcolor",
-            [](Spin& s) { return colorValue(s.txtUPDOWN->BackColor()); },
-            [](Spin& s, const Variant& v) { s.paintBack(OLE_COLOR(*v.toInt32())); } },
-        { DISPID_BORDERSTYLE, "BorderStyle",
+            [](Spin& s, const Variant& v) { s.txtUPDOWN->setAlignment(v.toInt16().value_or(-1)); },
+            nullptr, "Alignment" },
+        { DISPID_ALLOWARROWKEYS, [](Spin& s) { return Variant(s.udnCTRL->AllowArrowKeys()); },
+            [](Spin& s, const Variant& v) { s.udnCTRL->setAllowArrowKeys(*v.toBool()); }, nullptr,
+            "AllowArrowKeys" },
+        { DISPID_ALLOWDECPOINT, [](Spin& s) { return Variant(s.bALLOWDECPOINT); },
+            [](Spin& s, const Variant& v) { s.bALLOWDECPOINT = *v.toBool(); }, nullptr,
+            "AllowDecpoint" },
+        { DISPID_BACKCOLOR, [](Spin& s) { return colorValue(s.txtUPDOWN->BackColor()); },
+            [](Spin& s, const Variant& v) { s.paintBack(OLE_COLOR(*v.toInt32())); }, nullptr,
+            "Backcolor" },
+        { DISPID_BORDERSTYLE,
             [](Spin& s) { return Variant(std::int32_t(s.txtBORDER->BorderStyle())); },
             [](Spin& s, const Variant& v) {
                 s.txtBORDER->setBorderStyle(v.toInt16().value_or(-1));
-            } },
-        { DISPID_BUDDYALIGNMENT, "BuddyAlignment",
+            },
+            nullptr, "BorderStyle" },
+        { DISPID_BUDDYALIGNMENT,
             [](Spin& s) { return Variant(std::int32_t(s.udnCTRL->BuddyAlignment())); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setBuddyAlignment(*v.toInt32()); } },
-        { DISPID_ENABLED, "Enabled", [](Spin& s) { return Variant(s.Enabled()); },
-            [](Spin& s, const Variant& v) { s.letEnabled(*v.toBool()); } },
-        { DISPID_FONT, "Font", [](Spin& s) { return Variant(s.FontObject()); },
-            [](Spin& s, const Variant& v) { s.setFontObject(v.toFont()); } },
-        { DISPID_FORECOLOR, "ForeColor",
-            [](Spin& s) { return colorValue(s.txtUPDOWN->ForeColor()); },
-            [](Spin& s, const Variant& v) { s.txtUPDOWN->setForeColor(OLE_COLOR(*v.toInt32())); } },
-        { DISPID_INTERVAL, "Interval", [](Spin& s) { return Variant(s.dblINTERVAL); },
-            [](Spin& s, const Variant& v) { s.dblINTERVAL = *v.toDouble(); } },
-        { DISPID_MAX, "Max", [](Spin& s) { return Variant(s.udnCTRL->Max()); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setMax(*v.toInt32()); } },
-        { DISPID_MAXLENGTH, "MaxLength",
-            [](Spin& s) { return Variant(std::int32_t(s.txtUPDOWN->MaxLength())); },
-            [](Spin& s, const Variant& v) { s.txtUPDOWN->setMaxLength(*v.toInt32()); } },
-        { DISPID_MIN, "Min", [](Spin& s) { return Variant(s.udnCTRL->Min()); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setMin(*v.toInt32()); } },
-        { DISPID_SYNCBUDDY, "SyncBuddy", [](Spin& s) { return Variant(s.udnCTRL->SyncBuddy()); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setSyncBuddy(*v.toBool()); } },
-        { DISPID_TEXT, "Text", [](Spin& s) { return Variant(s.txtUPDOWN->text()); },
-            [](Spin& s, const Variant& v) { s.txtUPDOWN->setText(*v.toText()); } },
-        { DISPID_THOUSANDSSEPARATOR, "ThousandsSeparator",
+            [](Spin& s, const Variant& v) { s.udnCTRL->setBuddyAlignment(*v.toInt32()); }, nullptr,
+            "BuddyAlignment" },
+        { DISPID_ENABLED, [](Spin& s) { return Variant(s.Enabled()); },
+            [](Spin& s, const Variant& v) { s.letEnabled(*v.toBool()); }, nullptr, "Enabled" },
+        { DISPID_FONT, [](Spin& s) { return Variant(s.FontObject()); },
+            [](Spin& s, const Variant& v) { s.setFontObject(v.toFont()); }, nullptr, "Font" },
+        { DISPID_FORECOLOR, [](Spin& s) { return colorValue(s.txtUPDOWN->ForeColor()); },
+            [](Spin& s, const Variant& v) { s.txtUPDOWN->setForeColor(OLE_COLOR(*v.toInt32())); },
+            nullptr, "ForeColor" },
+        { DISPID_INTERVAL, [](Spin& s) { return Variant(s.dblINTERVAL); },
+            [](Spin& s, const Variant& v) { s.dblINTERVAL = *v.toDouble(); }, nullptr, "Interval" },
+        { DISPID_MAX, [](Spin& s) { return Variant(s.udnCTRL->Max()); },
+            [](Spin& s, const Variant& v) { s.udnCTRL->setMax(*v.toInt32()); }, nullptr, "Max" },
+        { DISPID_MAXLENGTH, [](Spin& s) { return Variant(std::int32_t(s.txtUPDOWN->MaxLength())); },
+            [](Spin& s, const Variant& v) { s.txtUPDOWN->setMaxLength(*v.toInt32()); }, nullptr,
+            "MaxLength" },
+        { DISPID_MIN, [](Spin& s) { return Variant(s.udnCTRL->Min()); },
+            [](Spin& s, const Variant& v) { s.udnCTRL->setMin(*v.toInt32()); }, nullptr, "Min" },
+        { DISPID_SYNCBUDDY, [](Spin& s) { return Variant(s.udnCTRL->SyncBuddy()); },
+            [](Spin& s, const Variant& v) { s.udnCTRL->setSyncBuddy(*v.toBool()); }, nullptr,
+            "SyncBuddy" },
+        { DISPID_TEXT, [](Spin& s) { return Variant(s.txtUPDOWN->text()); },
+            [](Spin& s, const Variant& v) { s.txtUPDOWN->setText(*v.toText()); }, nullptr, "Text" },
+        { DISPID_THOUSANDSSEPARATOR,
             [](Spin& s) { return Variant(s.udnCTRL->ThousandsSeparator()); },
-            [](Spin& s, const Variant& v) { s.udnCTRL->setThousandsSeparator(*v.toBool()); } },
+            [](Spin& s, const Variant& v) { s.udnCTRL->setThousandsSeparator(*v.toBool()); },
+            nullptr, "ThousandsSeparator" },
+        { DISPID_DECIMALPOINTCHECK, nullptr, nullptr,
+            [](Spin& s, Arguments& args, Variant* result) {
+                *result = s.DecimalpointCheck(*args[0].toText());
+                return S_OK;
+            } },
+        { DISPID_KEYLOCK, nullptr, nullptr,
+            [](Spin& s, Arguments& args, Variant* result) {
+                *result = s.KeyLock(*args[0].toInt32(), *args[1].toBool(), *args[2].toText());
+                return S_OK;
+            } },
+        { DISPID_REFRESH, nullptr, nullptr, runMethod<Spin, &Spin::Refresh> },
     };
-    return table;
+    return rows;
 }
 
-const Spin::Property* Spin::findProperty(DISPID id)
+void Spin::letProperty(DISPID id, const Variant& v)
 {
-    for (const Property& p : properties())
-        if (p.id == id)
-            return &p;
-    return nullptr;
-}
-
-void Spin::letProperty(const Property& p, const Variant& v)
-{
-    p.put(*this, v);
-    PropertyChanged(QString::fromLatin1(p.changedKey));
+    putMember(*this, *findRow<Spin>(members(), id), v);
 }
 
 void Spin::paintBack(OLE_COLOR c)
@@ -613,7 +608,7 @@ void Spin::letEnabled(bool v)
     const OLE_COLOR back = v
         ? kWindowBackground
         : mod_LIBRARY::BlendColor(kButtonFace, kWindowBackground, kDisabledBlend);
-    letProperty(*findProperty(DISPID_BACKCOLOR), colorValue(back));
+    letProperty(DISPID_BACKCOLOR, colorValue(back));
     txtBORDER->update();
     udnCTRL->setEnabled(v);
     txtBORDER->setEnabled(v);
@@ -633,7 +628,7 @@ ComPtr<IFontObject> Spin::FontObject()
     const QPointer<Spin> self(this);
     auto f = makeFontObject(txtUPDOWN->font(), [self](const QFont& changed) {
         if (self)
-            self->letProperty(*findProperty(DISPID_FONT), Variant(makeFontObject(changed)));
+            self->letProperty(DISPID_FONT, Variant(makeFontObject(changed)));
     });
     cboHEIGHT->setFont(f->font());
     UserControl_Resize();
@@ -657,10 +652,7 @@ void Spin::Refresh()
 
 // ---- lifecycle ----
 
-void Spin::UserControl_Initialize()
-{
-    letProperty(*findProperty(DISPID_INTERVAL), kDefaultInterval);
-}
+void Spin::UserControl_Initialize() { letProperty(DISPID_INTERVAL, kDefaultInterval); }
 
 void Spin::UserControl_ReadProperties(IPropertyBag* bag)
 {
@@ -775,28 +767,7 @@ void Spin::UserControl_Show() { UserControl_Resize(); }
 
 HRESULT Spin::invokeMember(DISPID id, std::uint16_t kind, Arguments& args, Variant* result)
 {
-    // The arguments come converted to the declared types and counted.
-    switch (id) {
-    case DISPID_DECIMALPOINTCHECK:
-        *result = DecimalpointCheck(*args[0].toText());
-        return S_OK;
-    case DISPID_KEYLOCK:
-        *result = KeyLock(*args[0].toInt32(), *args[1].toBool(), *args[2].toText());
-        return S_OK;
-    case DISPID_REFRESH:
-        Refresh();
-        return S_OK;
-    default:
-        break;
-    }
-    const Property* p = findProperty(id);
-    if (!p)
-        return DISP_E_MEMBERNOTFOUND;
-    if (kind == DISPATCH_PROPERTYGET)
-        *result = p->get(*this);
-    else
-        letProperty(*p, args[0]);
-    return S_OK;
+    return dispatchMember(*this, members(), id, kind, args, result);
 }
 
 } // namespace cvocx

@@ -21,6 +21,7 @@
 // the frame around them gives the focus to the control itself. Leaving the text box checks the
 // number in the control's format; leaving the control while it holds the focus itself checks it
 // with one decimal.
+#include "controls/base/Members.h"
 #include "controls/base/UserControl.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/OleColor.h"
@@ -143,10 +144,9 @@ protected:
 
 private:
     // Properties of _Spin.
-    struct Property;
-    static const std::vector<Property>& properties();
-    static const Property* findProperty(com::DISPID id);
-    void letProperty(const Property& p, const com::Variant& v);
+    static Members<Spin> members();
+    // A property's write through its row, with its notice.
+    void letProperty(com::DISPID id, const com::Variant& v);
     void paintBack(forms::OLE_COLOR c);
     bool Enabled() const;
     void letEnabled(bool v);
