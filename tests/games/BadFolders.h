@@ -16,6 +16,7 @@
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -187,12 +188,11 @@ inline void checkShown(const QList<Shown>& shown, const QList<Shown>& expected)
 // With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
 inline void keepPicture(QWidget* message, int number)
 {
-    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (screenshots::folder().isEmpty())
         return;
     QString name = QString::fromUtf8(QTest::currentDataTag());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    message->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(number));
+    screenshots::save(message, QStringLiteral("%1-%2.png").arg(name).arg(number));
 }
 
 // Closes every result message as soon as it shows: notes what it shows, clicks its pictures

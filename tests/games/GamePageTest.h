@@ -15,6 +15,7 @@
 #include "shell/mod_MAIN.h"
 #include "support/BuildFolder.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 
 #include <QDir>
@@ -34,9 +35,7 @@ using badfolders::openFromMenu;
 // The main window as it shows now, saved as name.png in LINGOPUP_SCREENSHOT_DIR when it is set.
 inline void saveScreenshot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        mainWindow()->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    QVERIFY(screenshots::save(mainWindow(), name + QStringLiteral(".png")));
 }
 
 // The cover's top in pixels for a run: one rounded tenth of the box picSCALE per right answer.
