@@ -185,14 +185,17 @@ inline void checkShown(const QList<Shown>& shown, const QList<Shown>& expected)
     }
 }
 
-// With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
+// With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at, named
+// after the test program, its case (or function) and the message's number.
 inline void keepPicture(QWidget* message, int number)
 {
     if (screenshots::folder().isEmpty())
         return;
-    QString name = QString::fromUtf8(QTest::currentDataTag());
+    QString name = QString::fromUtf8(
+        QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    screenshots::save(message, QStringLiteral("%1-%2.png").arg(name).arg(number));
+    screenshots::save(message,
+        QStringLiteral("%1-%2-%3.png").arg(QCoreApplication::applicationName(), name).arg(number));
 }
 
 // Closes every result message as soon as it shows: notes what it shows, clicks its pictures
