@@ -34,27 +34,9 @@ namespace {
         return true;
     }
 
-    bool isEmptyKey(const QString& key)
-    {
-        reg::HKEY h = 0;
-        if (reg::RegOpenKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_READ, &h) != reg::ERROR_SUCCESS)
-            return false;
-        QString name;
-        const bool empty = reg::RegEnumKey(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS
-            && reg::RegEnumValue(h, 0, &name) == reg::ERROR_NO_MORE_ITEMS;
-        reg::RegCloseKey(h);
-        return empty;
-    }
-
     void deleteKey(const QString& key)
     {
         if (reg::keyExists(reg::HKEY_CLASSES_ROOT, key))
-            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
-    }
-
-    void deleteIfEmpty(const QString& key)
-    {
-        if (isEmptyKey(key))
             reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
     }
 
@@ -143,9 +125,14 @@ HRESULT serverUnregister()
             deleteKey(QStringLiteral("Interface\\") + t.guid.toString());
     const QString libKey = QStringLiteral("TypeLib\\") + lib.libid.toString();
     deleteKey(libKey + QLatin1Char('\\') + typeLibVersionKey());
-    deleteIfEmpty(libKey);
+    // The keys above the records, each only when nothing is left in it: the type library's, the
+    // three kinds of record, and the classes root with its parent (HKEY_CLASSES_ROOT is kept as
+    // HKEY_CURRENT_USER\Software\Classes).
+    reg::deleteKeyIfEmpty(reg::HKEY_CLASSES_ROOT, libKey);
     for (const char* parent : { "CLSID", "Interface", "TypeLib" })
-        deleteIfEmpty(QString::fromLatin1(parent));
+        reg::deleteKeyIfEmpty(reg::HKEY_CLASSES_ROOT, QString::fromLatin1(parent));
+    reg::deleteKeyIfEmpty(reg::HKEY_CURRENT_USER, QStringLiteral("Software\\Classes"));
+    reg::deleteKeyIfEmpty(reg::HKEY_CURRENT_USER, QStringLiteral("Software"));
     return S_OK;
 }
 

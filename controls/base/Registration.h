@@ -11,7 +11,8 @@ namespace cvocx {
 // Writes every record of the type library and the control table's classes for the library at
 // path; on a failure removes what it wrote and returns the failing code.
 com::HRESULT serverRegister(const QString& libraryPath);
-// Removes every record that registration writes (and a shared parent key left empty by it).
+// Removes every record that registration writes, and the keys above them that it leaves empty
+// (up to HKEY_CURRENT_USER\Software); a key holding anything else stays.
 com::HRESULT serverUnregister();
 
 } // namespace cvocx

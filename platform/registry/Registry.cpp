@@ -276,6 +276,17 @@ bool keyExists(HKEY root, const QString& path)
     return true;
 }
 
+bool deleteKeyIfEmpty(HKEY root, const QString& path)
+{
+    const auto deleteEmpty = [](KeyId id) {
+        Hive& hive = Hive::instance();
+        if (hive.subkeyName(id, 0) || hive.valueName(id, 0))
+            return ERROR_ACCESS_DENIED;
+        return hive.deleteTree(id) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    };
+    return onKey(root, splitPath(path), Access::Write, deleteEmpty) == ERROR_SUCCESS;
+}
+
 QString hivePath() { return Hive::instance().file(); }
 
 void resetHive()

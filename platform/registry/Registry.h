@@ -74,6 +74,9 @@ bool writeValue(HKEY root, const QString& path, const QString& name, const Value
 bool writeString(HKEY root, const QString& path, const QString& name, const QString& text);
 std::optional<QString> readString(HKEY root, const QString& path, const QString& name);
 bool keyExists(HKEY root, const QString& path);
+// Deletes the key at path when it holds no subkey and no value, checked and deleted in one
+// transaction, so a key that another program fills meanwhile stays; true when it was deleted.
+bool deleteKeyIfEmpty(HKEY root, const QString& path);
 
 // The file of the hive in use, and a way to reopen it after its folder changed (tests).
 QString hivePath();

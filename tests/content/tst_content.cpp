@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "shell/frm_MENUHOME.h"
 #include "shell/mod_MAIN.h"
+#include "support/BuildFolder.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString filesFolder()
-{
-    return QDir(qEnvironmentVariable("LINGOPUP_BIN_DIR")).filePath(QStringLiteral("files"));
-}
+QString filesFolder() { return buildfolder::file(QStringLiteral("files")); }
 
 // The word a game derives from a picture's file name (drop ".edi", the tags, the prefix).
 QString wordOf(const QString& fileName)
@@ -98,8 +96,8 @@ class tst_content : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("LINGOPUP_BIN_DIR"), "LINGOPUP_BIN_DIR is not set");
-        QVERIFY2(QDir(filesFolder()).exists(), qPrintable(filesFolder() + " does not exist"));
+        QVERIFY2(QDir(filesFolder()).exists(),
+            qPrintable(filesFolder() + " does not exist: build lingopup_content"));
     }
 
     // Every subject of the home menu has its folder, named exactly as the menu writes it, and

@@ -3,9 +3,9 @@
 // the whole screen where the platform can take one (a virtual display), else of the window with
 // the panel laid over it.
 #include "ColorsFixture.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -85,14 +85,6 @@ QImage picture(QWidget* window, QWidget* panel)
     return canvas;
 }
 
-void save(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QVERIFY(image.save(QDir(dir).filePath(name)));
-}
-
 } // namespace
 
 class tst_colors_window : public QObject {
@@ -123,7 +115,8 @@ void tst_colors_window::closedButtonsShowTheirColours()
     QCOMPARE(shot.pixelColor(corner), forms::toQColor(0x8000000F));
     QCOMPARE(shot.pixelColor(corner + QPoint(9, 9)), QColor(30, 60, 160));
     QTest::qWait(200);
-    save(picture(&w, panelOf(w.controls[0])), QStringLiteral("colors_closed.png"));
+    QVERIFY(screenshots::save(
+        picture(&w, panelOf(w.controls[0])), QStringLiteral("colors_closed.png")));
 }
 
 void tst_colors_window::openPanel_data()
@@ -157,7 +150,8 @@ void tst_colors_window::openPanel()
     const QImage drawn = panel->grab().toImage();
     QCOMPARE(drawn.pixelColor(6, 6), firstCell);
     QTest::qWait(200);
-    save(picture(&w, panel), QStringLiteral("colors_open_%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(screenshots::save(
+        picture(&w, panel), QStringLiteral("colors_open_%1.png").arg(QTest::currentDataTag())));
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(700, 400));
     QVERIFY(!panel->isVisible());
 }

@@ -1,10 +1,10 @@
 // A window hosting a tab strip from the real library: three tabs, the first selected, the
 // second under the mouse. With LINGOPUP_SCREENSHOT_DIR set it saves a picture of the window.
 #include "platform/com/Host.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -62,9 +62,7 @@ void tst_pages_window::showsSelectedHoveredAndNormalTabs()
     QVERIFY(at(2) != at(3));
     QVERIFY(at(1) != at(2));
 
-    const QString dir = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(shot.save(QDir(dir).filePath(QStringLiteral("pages_strip.png"))));
+    QVERIFY(screenshots::save(shot, QStringLiteral("pages_strip.png")));
 }
 
 QTEST_MAIN(tst_pages_window)

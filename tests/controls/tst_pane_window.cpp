@@ -1,9 +1,9 @@
 // The program's own window hosting a control array of picture buttons from the real library.
 // With LINGOPUP_SCREENSHOT_DIR set it saves a picture of the window showing every look.
 #include "shell/pge_PANETEST.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 
-#include <QDir>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -67,9 +67,7 @@ void tst_pane_window::showsTheLooks()
     QVERIFY(faceAt(0) != faceAt(2));
     QVERIFY(faceAt(1) != faceAt(2));
     QCOMPARE(faceAt(4), QColor(250, 220, 103));
-    const QString dir = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(shot.save(QDir(dir).filePath(QStringLiteral("pge_PANETEST.png"))));
+    QVERIFY(screenshots::save(shot, QStringLiteral("pge_PANETEST.png")));
     send(w.pneTEST->item(2), QEvent::MouseButtonRelease);
 }
 

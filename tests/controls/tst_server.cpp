@@ -19,11 +19,11 @@ namespace {
 constexpr Guid kPane = guid("{6B8DF25F-93AC-4C55-8A8A-EB057AEAE293}");
 constexpr Guid kLibId = guid("{EF90A53A-100F-461D-82DB-5F6D3EDC0054}");
 
-// Every key and value below a key of HKEY_CLASSES_ROOT, as "path" and "path=value" lines.
-void dump(const QString& path, QStringList& out)
+// Every key and value below a key of root, as "path" and "path=value" lines.
+void dump(reg::HKEY root, const QString& path, QStringList& out)
 {
     reg::HKEY h = 0;
-    if (reg::RegOpenKeyEx(reg::HKEY_CLASSES_ROOT, path, reg::KEY_READ, &h) != reg::ERROR_SUCCESS)
+    if (reg::RegOpenKeyEx(root, path, reg::KEY_READ, &h) != reg::ERROR_SUCCESS)
         return;
     QString name;
     QStringList values, keys;
@@ -34,18 +34,26 @@ void dump(const QString& path, QStringList& out)
     reg::RegCloseKey(h);
     for (const QString& v : values)
         out << path + QLatin1Char('=') + v + QLatin1Char(':')
-                + reg::readString(reg::HKEY_CLASSES_ROOT, path, v).value_or(QString());
+                + reg::readString(root, path, v).value_or(QString());
     for (const QString& k : keys) {
         const QString child = path.isEmpty() ? k : path + QLatin1Char('\\') + k;
         out << child;
-        dump(child, out);
+        dump(root, child, out);
     }
 }
 
 QStringList classesRoot()
 {
     QStringList out;
-    dump(QString(), out);
+    dump(reg::HKEY_CLASSES_ROOT, QString(), out);
+    return out;
+}
+
+// The whole of the current user's settings.
+QStringList userTree()
+{
+    QStringList out;
+    dump(reg::HKEY_CURRENT_USER, QString(), out);
     return out;
 }
 
@@ -92,6 +100,8 @@ private slots:
     void closedControlTerminatesWithItsLastReference();
     void registrationWritesEveryRecord();
     void registerThenUnregisterLeavesNoRecord();
+    void unregisterLeavesTheSettingsAsTheyWere_data();
+    void unregisterLeavesTheSettingsAsTheyWere();
     void unregisterLeavesAForeignProgIdAlone();
     void progIdToClassAndBack();
     void activationFallsBackToTheLibraryBesideTheProgram();
@@ -327,6 +337,49 @@ void tst_server::registerThenUnregisterLeavesNoRecord()
     reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, QStringLiteral("CLSID"));
     QCOMPARE(ServerUnregister(module), S_OK);
     QVERIFY(classesRoot().isEmpty());
+}
+
+void tst_server::unregisterLeavesTheSettingsAsTheyWere_data()
+{
+    // What the current user's settings hold before: "key" (an empty key) or "key=name:text".
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("the program's settings") << QStringList {
+        "Software\\Wordlark English For Kids\\Settings\\Details=Language:BRITISH"
+    };
+    QTest::newRow("a value in Software") << QStringList { "Software=Owner:someone" };
+    QTest::newRow("an empty key beside Classes") << QStringList { "Software\\Other" };
+    QTest::newRow("a value in Classes") << QStringList { "Software\\Classes=:classes" };
+    QTest::newRow("an empty key in Classes") << QStringList { "Software\\Classes\\.edi" };
+    QTest::newRow("another class") << QStringList {
+        "Software\\Classes\\CLSID\\{11111111-2222-3333-4444-555555555555}=:someone else's class"
+    };
+}
+
+// Unregistration removes the keys above the records that it leaves empty (up to Software), and
+// never a key that holds anything else.
+void tst_server::unregisterLeavesTheSettingsAsTheyWere()
+{
+    QFETCH(QStringList, before);
+    reg::RegDeleteTree(reg::HKEY_CURRENT_USER, QStringLiteral("Software"));
+    QVERIFY(userTree().isEmpty());
+    for (const QString& entry : before) {
+        const QString key = entry.section(u'=', 0, 0);
+        const QString value = entry.section(u'=', 1);
+        reg::HKEY h = 0;
+        QCOMPARE(reg::RegCreateKeyEx(reg::HKEY_CURRENT_USER, key, reg::KEY_WRITE, &h),
+            reg::ERROR_SUCCESS);
+        reg::RegCloseKey(h);
+        if (!value.isEmpty())
+            QVERIFY(reg::writeString(
+                reg::HKEY_CURRENT_USER, key, value.section(u':', 0, 0), value.section(u':', 1)));
+    }
+    const QStringList was = userTree();
+    QCOMPARE(ServerRegister(module), S_OK);
+    QVERIFY(userTree().size() > was.size() + 40);
+    QCOMPARE(ServerUnregister(module), S_OK);
+    QCOMPARE(userTree(), was);
+    reg::RegDeleteTree(reg::HKEY_CURRENT_USER, QStringLiteral("Software"));
 }
 
 void tst_server::unregisterLeavesAForeignProgIdAlone()

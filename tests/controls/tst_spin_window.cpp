@@ -4,9 +4,9 @@
 // disabled.
 #include "controls/spin/UpDown.h"
 #include "platform/com/Host.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -207,9 +207,7 @@ void tst_spin_window::showsEnabledAndDisabled()
     const QPoint enabledText = at(w->udnWHOLE, "txtUPDOWN", QPoint(120, 8));
     const QPoint disabledText = at(w->udnHALVES, "txtUPDOWN", QPoint(120, 8));
     QVERIFY(shot.pixelColor(enabledText) != shot.pixelColor(disabledText));
-    const QString dir = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(shot.save(QDir(dir).filePath(QStringLiteral("spin_window.png"))));
+    QVERIFY(screenshots::save(shot, QStringLiteral("spin_window.png")));
 }
 
 QTEST_MAIN(tst_spin_window)

@@ -16,6 +16,7 @@
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -184,15 +185,17 @@ inline void checkShown(const QList<Shown>& shown, const QList<Shown>& expected)
     }
 }
 
-// With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at.
+// With LINGOPUP_SCREENSHOT_DIR set, each message is saved there as a picture, to look at, named
+// after the test program, its case (or function) and the message's number.
 inline void keepPicture(QWidget* message, int number)
 {
-    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (folder.isEmpty())
+    if (screenshots::folder().isEmpty())
         return;
-    QString name = QString::fromUtf8(QTest::currentDataTag());
+    QString name = QString::fromUtf8(
+        QTest::currentDataTag() ? QTest::currentDataTag() : QTest::currentTestFunction());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-    message->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(number));
+    screenshots::save(message,
+        QStringLiteral("%1-%2-%3.png").arg(QCoreApplication::applicationName(), name).arg(number));
 }
 
 // Closes every result message as soon as it shows: notes what it shows, clicks its pictures

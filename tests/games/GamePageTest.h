@@ -1,7 +1,7 @@
 #pragma once
-// What the tests that play a game page from the game menu share: the subject they play (the
-// sample data set when the build has generated it beside the program, a small folder of their own
-// otherwise), the program started on a fresh settings hive, the screenshots they save with
+// What the tests that play a game page from the game menu share: the subject they play ("farm
+// animals" of the sample data set that the build writes beside the program; without it they fail,
+// saying so), the program started on a fresh settings hive, the screenshots they save with
 // LINGOPUP_SCREENSHOT_DIR set, where the level bar's cover stands for a run, the way back by the
 // close image, and the program closed at the end. The page is opened and its messages closed as
 // the table of hostile folders does it (BadFolders.h).
@@ -13,15 +13,13 @@
 #include "shell/frm_MENUSUB.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_MAIN.h"
+#include "support/BuildFolder.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
-#include "support/TestWave.h"
 
 #include <QDir>
-#include <QFile>
-#include <QPainter>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -34,58 +32,10 @@ using badfolders::menu;
 using badfolders::openFromGameMenu;
 using badfolders::openFromMenu;
 
-inline bool writePicture(const QString& path, const QColor& color, const QString& word)
-{
-    QImage image(300, 228, QImage::Format_RGB32);
-    image.fill(color);
-    QPainter p(&image);
-    p.setBrush(color.lighter(160));
-    p.drawEllipse(QPoint(150, 110), 90, 70);
-    p.drawText(image.rect(), Qt::AlignCenter, word);
-    p.end();
-    return image.save(path, "PNG");
-}
-
-inline bool writeWave(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(testwave::square(0.05)) > 0;
-}
-
-// Makes the program play "farm animals" of the sample data set, or, without one, a folder of
-// eight words (pictures, recordings, the chime and the letters' recordings) beside the control
-// library in fixture; gives the subject's name.
-inline QString useFarmAnimals(const QTemporaryDir& fixture)
-{
-    const QString bin = qEnvironmentVariable("LINGOPUP_BIN_DIR");
-    if (!bin.isEmpty() && QDir(bin + QStringLiteral("/files/farm animals")).exists()) {
-        forms::setProgramFolderForTests(bin);
-        return QStringLiteral("farm animals");
-    }
-    forms::setProgramFolderForTests(fixture.path());
-    badfolders::shipControlLibrary(fixture.path());
-    const QString folder = fixture.path() + QStringLiteral("/files/farm animals/");
-    bool made
-        = fixture.isValid() && QDir().mkpath(folder) && writeWave(folder + QStringLiteral("1.eda"));
-    const QStringList words { "cow", "duck", "goat", "hen", "horse", "pig", "sheep", "dog" };
-    for (int i = 0; i < words.size(); ++i)
-        made = made
-            && writePicture(folder + words[i] + QStringLiteral(".edi"),
-                QColor::fromHsv(i * 45, 120, 240), words[i])
-            && writeWave(folder + words[i] + QStringLiteral(".eda"));
-    const QString letters = fixture.path() + QStringLiteral("/files/Letters/");
-    made = made && QDir().mkpath(letters);
-    for (char c = 'a'; c <= 'z'; ++c)
-        made = made && writeWave(letters + QChar(c) + QStringLiteral(".eda"));
-    return made ? QStringLiteral("Farm Animals") : QString();
-}
-
 // The main window as it shows now, saved as name.png in LINGOPUP_SCREENSHOT_DIR when it is set.
 inline void saveScreenshot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("LINGOPUP_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        mainWindow()->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    QVERIFY(screenshots::save(mainWindow(), name + QStringLiteral(".png")));
 }
 
 // The cover's top in pixels for a run: one rounded tenth of the box picSCALE per right answer.
@@ -147,9 +97,12 @@ private slots:
         install();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(fixture.isValid());
-        subject = useFarmAnimals(fixture);
-        QVERIFY(!subject.isEmpty());
+        // The sample data set that the build writes beside the test programs, never a stand-in.
+        const QString files = buildfolder::file(QStringLiteral("files"));
+        QVERIFY2(QDir(files + QStringLiteral("/farm animals")).exists(),
+            qPrintable(files + QStringLiteral(" holds no sample data: build lingopup_content")));
+        forms::setProgramFolderForTests(buildfolder::path());
+        subject = QStringLiteral("farm animals");
         mod_MAIN::Main();
         settle();
         QVERIFY(mainWindow());
@@ -168,7 +121,6 @@ private slots:
 
 private:
     TestProfile profile;
-    QTemporaryDir fixture;
     const Start start;
 };
 

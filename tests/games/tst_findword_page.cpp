@@ -1,7 +1,6 @@
 // The find-the-word window over the real main window, game menu, result messages, sound path and
 // settings hive: opened from the game menu, revealed by its own timers and played to a run of
-// ten by real clicks on the offscreen window. Plays from the sample data set when it has been
-// generated beside the program, and from a small folder of its own otherwise.
+// ten by real clicks on the offscreen window. Plays from the sample data set beside the program.
 #include "GamePageTest.h"
 #include "controls/ModuleUnderTest.h"
 #include "games/PaneDriver.h"

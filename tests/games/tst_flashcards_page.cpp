@@ -1,8 +1,7 @@
 // The flash-card game's window over the real main window, game menu, result messages and settings
 // hive: opened from the game menu and played by real clicks on the offscreen window, eleven "Yes"
 // in a row, a "No", the arrows after "Show the word", and the way back. Plays from the sample data
-// set when it has been generated beside the program, and from a small folder of its own
-// otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves both sides of a card.
+// set beside the program. With LINGOPUP_SCREENSHOT_DIR set it saves both sides of a card.
 #include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_FCARDS.h"

@@ -1,8 +1,7 @@
 // The hidden-words window over the real main window, game menu, result messages, letter keys of
 // the control library and settings hive: opened from the game menu and played by real clicks on
 // the offscreen window until a word is found and until one is lost. Plays from the sample data
-// set when it has been generated beside the program, and from a small folder of its own
-// otherwise.
+// set beside the program.
 #include "GamePageTest.h"
 #include "LetterPageChecks.h"
 #include "games/frm_HIDDENW.h"

@@ -1,9 +1,8 @@
 // The listening game's window over the real main window, game menu, result messages and settings
 // hive: opened from the game menu and played by real clicks on the offscreen window, a wrong
 // answer and then a run of ten, the arrows, the slide show and the way back. Plays from the
-// sample data set when it has been generated beside the program, and from a small folder of its
-// own otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves the page with a question open and with
-// a judged answer.
+// sample data set beside the program. With LINGOPUP_SCREENSHOT_DIR set it saves the page with a
+// question open and with a judged answer.
 #include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_LISTENING.h"

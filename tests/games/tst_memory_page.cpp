@@ -1,8 +1,7 @@
 // The memory game's window over the real main window, game menu, result messages and settings
 // hive: opened from the game menu, dealt by its timers and played to the end by real clicks on
-// the offscreen window. Plays from the sample data set when it has been generated beside the
-// program, and from a small folder of its own otherwise. With LINGOPUP_SCREENSHOT_DIR set it saves
-// the page with one card turned.
+// the offscreen window. Plays from the sample data set beside the program. With
+// LINGOPUP_SCREENSHOT_DIR set it saves the page with one card turned.
 #include "GamePageTest.h"
 #include "games/frm_MEMORY.h"
 #include "shell/clsm_REG.h"

@@ -1,8 +1,7 @@
 // The mixed-up letters window over the real main window, game menu, result messages, letter keys
 // of the control library and settings hive: opened from the game menu and played by real key
 // presses and clicks on the offscreen window to a run of ten, with Enter judging once per press
-// and messages closed by Enter. Plays from the sample data set when it has been generated beside
-// the program, and from a small folder of its own otherwise.
+// and messages closed by Enter. Plays from the sample data set beside the program.
 #include "GamePageTest.h"
 #include "LetterPageChecks.h"
 #include "games/PaneDriver.h"

@@ -16,11 +16,11 @@
 #include "shell/pge_STORE.h"
 #include "support/ModalRun.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 #include "toolbox/pge_TOOLBOX.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QMutex>
 #include <QPointer>
 #include <QScreen>
@@ -401,13 +401,11 @@ void tst_about::inIDEAnswersTheBuild()
 
 void tst_about::screenshot()
 {
-    // For looking at, not for asserting: set LINGOPUP_SCREENSHOTS to a folder to get it.
-    const QString out = qEnvironmentVariable("LINGOPUP_SCREENSHOTS");
-    if (out.isEmpty())
-        QSKIP("LINGOPUP_SCREENSHOTS is not set");
-    QDir().mkpath(out);
+    // For looking at, not for asserting (support/Screenshots.h).
+    if (screenshots::folder().isEmpty())
+        QSKIP("LINGOPUP_SCREENSHOT_DIR is not set");
     QVERIFY(whileAboutOpen(
-        [&](msg_ABOUT* box) { box->grab().save(out + QStringLiteral("/msg_ABOUT.png")); }));
+        [&](msg_ABOUT* box) { QVERIFY(screenshots::save(box, QStringLiteral("msg_ABOUT.png"))); }));
 }
 
 void tst_about::closingTheMainWindowUnloadsIt()

@@ -13,6 +13,7 @@
 #include "shell/msg_WIN.h"
 #include "shell/pge_STORE.h"
 #include "support/ModalRun.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -588,29 +589,27 @@ void tst_messages::messageIsOwnedByTheMainWindow()
 
 void tst_messages::screenshots()
 {
-    // For looking at, not for asserting: set LINGOPUP_SCREENSHOTS to a folder to get them.
-    const QString out = qEnvironmentVariable("LINGOPUP_SCREENSHOTS");
-    if (out.isEmpty())
-        QSKIP("LINGOPUP_SCREENSHOTS is not set");
-    QDir().mkpath(out);
+    // For looking at, not for asserting (support/Screenshots.h).
+    if (screenshots::folder().isEmpty())
+        QSKIP("LINGOPUP_SCREENSHOT_DIR is not set");
     forms::Image owl, duck;
     owl.setPicture(QPixmap(program.path() + QStringLiteral("/files/Birds/owl.edi")));
     duck.setPicture(QPixmap(program.path() + QStringLiteral("/files/Birds/duck.edi")));
     whileOpen<msg_WIN>(
         [&] { mod_MAIN::ShowWinMessage(&owl, "Well done!", " The word is owl.", "Birds", "owl"); },
-        [&](msg_WIN* d) { d->grab().save(out + QStringLiteral("/msg_WIN.png")); });
+        [&](msg_WIN* d) { QVERIFY(screenshots::save(d, QStringLiteral("msg_WIN.png"))); });
     whileOpen<msg_WIN>(
         [&] {
             mod_MAIN::ShowWinMessage(forms::load<pge_STORE>()->imgCONGRATS, "Congratulations!",
                 " You have won 10 points.", "", "");
         },
-        [&](msg_WIN* d) { d->grab().save(out + QStringLiteral("/msg_WIN_congrats.png")); });
+        [&](msg_WIN* d) { QVERIFY(screenshots::save(d, QStringLiteral("msg_WIN_congrats.png"))); });
     whileOpen<msg_LOSE>(
         [&] {
             mod_MAIN::ShowLoseMessage(
                 &owl, &duck, "Sorry,", " you found owl and duck.", "Birds", "owl", "duck");
         },
-        [&](msg_LOSE* d) { d->grab().save(out + QStringLiteral("/msg_LOSE.png")); });
+        [&](msg_LOSE* d) { QVERIFY(screenshots::save(d, QStringLiteral("msg_LOSE.png"))); });
 }
 
 void tst_messages::closingTheMainWindowEndsTheMessage()

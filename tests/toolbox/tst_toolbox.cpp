@@ -12,6 +12,7 @@
 #include "shell/msg_ABOUT.h"
 #include "support/ModalRun.h"
 #include "support/PageEvents.h"
+#include "support/Screenshots.h"
 #include "support/TestProfile.h"
 #include "toolbox/pge_TOOLBOX.h"
 
@@ -566,11 +567,9 @@ void tst_toolbox::minimizedItHidesAndComesBack()
 
 void tst_toolbox::screenshot()
 {
-    // For looking at, not for asserting: set LINGOPUP_SCREENSHOTS to a folder to get it.
-    const QString out = qEnvironmentVariable("LINGOPUP_SCREENSHOTS");
-    if (out.isEmpty())
-        QSKIP("LINGOPUP_SCREENSHOTS is not set");
-    QDir().mkpath(out);
+    // For looking at, not for asserting (support/Screenshots.h).
+    if (screenshots::folder().isEmpty())
+        QSKIP("LINGOPUP_SCREENSHOT_DIR is not set");
     const QString dir = folder("shot");
     for (const char* name : { "frm_MAIN.frm", "mod_MAIN.bas", "clsm_REG.cls", "ctl_PANE.ctl" })
         QVERIFY(writeFile(dir + u'/' + QLatin1String(name), crlf("Dim a|")));
@@ -580,7 +579,7 @@ void tst_toolbox::screenshot()
         page->prgFILES->setValue(1);
         page->prgSTATUS->setMax(10);
         page->prgSTATUS->setValue(6);
-        page->grab().save(out + QStringLiteral("/pge_TOOLBOX.png"));
+        QVERIFY(screenshots::save(page, QStringLiteral("pge_TOOLBOX.png")));
     }));
 }
 
