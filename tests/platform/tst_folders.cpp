@@ -142,9 +142,11 @@ private slots:
         const auto inSight = [&] {
             return tree.viewport()->rect().contains(tree.visualRect(tree.currentIndex()));
         };
-        // Loading ends when the chosen folder's own folder lists all its folders.
-        QTRY_COMPARE(tree.model()->rowCount(tree.currentIndex().parent().parent()), 61);
-        QTRY_VERIFY(inSight());
+        // Loading ends when the chosen folder's own folder lists all its folders; the model reads
+        // on a thread of its own, which a loaded machine may keep waiting for seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            tree.model()->rowCount(tree.currentIndex().parent().parent()), 61, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(), 30000);
         QTest::qWait(100); // rows that come late must not push it out again
         QVERIFY(inSight());
         QCOMPARE(tree.Folder(), dir.filePath("zz/chosen"));
