@@ -3,6 +3,7 @@
 #include "games/GameFrame.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
@@ -10,7 +11,9 @@
 #include "shell/mod_MAIN.h"
 #include "shell/pge_STORE.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImageReader>
 #include <QPointer>
 #include <cmath>
@@ -23,12 +26,35 @@ namespace {
     // The white framed bar beside the banner that holds the subject label.
     constexpr int kSubjectLeft = 6030, kSubjectTop = 270, kSubjectWidth = 6405,
                   kSubjectHeight = 915;
+
+    // A page is built anew at every opening, and its background is the largest thing it shows:
+    // each is decoded once, at its page's first opening, and kept.
+    QHash<QString, QPixmap>& keptBackgrounds()
+    {
+        static QHash<QString, QPixmap> kept;
+        // Pixmaps go before the application does.
+        static const bool cleared = [] {
+            qAddPostRoutine([] { keptBackgrounds().clear(); });
+            return true;
+        }();
+        Q_UNUSED(cleared);
+        return kept;
+    }
+
+    QPixmap background(const QString& name)
+    {
+        QHash<QString, QPixmap>& kept = keptBackgrounds();
+        auto found = kept.find(name);
+        if (found == kept.end())
+            found = kept.insert(name, shell::Artwork(name));
+        return *found;
+    }
 }
 
 GamePage::GamePage(int gameNumber, const QString& backgroundName)
 {
     Tag = QString::number(gameNumber);
-    setPicture(QPixmap(backgroundName));
+    setPicture(background(backgroundName));
 
     flbPICTURES.setPattern(QStringLiteral("*.edi"));
 

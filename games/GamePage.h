@@ -26,7 +26,8 @@ namespace games {
 class GamePage : public forms::Form, public GamePictureList {
     Q_OBJECT
 public:
-    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture.
+    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture among the
+    // program's artwork (shell/Artwork.h).
     GamePage(int gameNumber, const QString& background);
 
     int GameNumber() const { return Tag.toInt(); }
