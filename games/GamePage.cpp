@@ -5,6 +5,7 @@
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
 #include "shell/Windows.h"
+#include "shell/WordPicture.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHash>
-#include <QImageReader>
 #include <QPointer>
 #include <cmath>
 
@@ -144,13 +144,7 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double po
 
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && shown.isValid()
-        && (size.width() > 2 * shown.width() || size.height() > 2 * shown.height()))
-        reader.setScaledSize(size.scaled(shown, Qt::KeepAspectRatioByExpanding));
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(shell::ReadWordPicture(path, shown));
 }
 
 void GamePage::setSubjectLabel(const QString& subject)

@@ -55,7 +55,8 @@ public:
     static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
 
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
-    // never decoded whole); a null picture when the file cannot be read as a picture.
+    // never decoded whole); a null picture when the file cannot be read as a picture, or declares
+    // a size beyond any page (shell/WordPicture.h).
     static QPixmap LoadPicture(const QString& path, QSize shown);
 
 protected:
