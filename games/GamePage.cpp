@@ -1,11 +1,11 @@
 #include "games/GamePage.h"
 
 #include "games/GameFrame.h"
+#include "games/WordPictures.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
 #include "shell/Windows.h"
-#include "shell/WordPicture.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_ITEMS.h"
@@ -49,11 +49,16 @@ namespace {
             found = kept.insert(name, shell::Artwork(name));
         return *found;
     }
+
+    // The page whose word pictures are kept (games/WordPictures.h): the one opened last.
+    const GamePage* newestPage = nullptr;
 }
 
 GamePage::GamePage(int gameNumber, const QString& backgroundName)
 {
     Tag = QString::number(gameNumber);
+    newestPage = this;
+    wordpictures::Forget();
     setPicture(background(backgroundName));
 
     flbPICTURES.setPattern(QStringLiteral("*.edi"));
@@ -65,6 +70,15 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
     connect(imgCLOSE, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
 
     imgWEB = shell::createWebImage(this);
+}
+
+GamePage::~GamePage()
+{
+    // A page unloaded after the next one opened leaves that one's pictures alone.
+    if (newestPage == this) {
+        newestPage = nullptr;
+        wordpictures::Forget();
+    }
 }
 
 forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
@@ -144,7 +158,7 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double po
 
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
-    return QPixmap::fromImage(shell::ReadWordPicture(path, shown));
+    return wordpictures::Read(path, shown);
 }
 
 void GamePage::setSubjectLabel(const QString& subject)
