@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -19,9 +21,12 @@ namespace games::wordpictures {
 
 namespace {
 
-    // One picture, decoded by a worker or by the window's thread. The window's thread never waits
-    // for a worker: on a busy machine a worker may not get a core for a while, so the window's
-    // thread decodes itself a picture that no worker has finished.
+    // How long the window's thread waits for a worker that is decoding the picture it reads: on a
+    // busy machine a worker may not get a core for a while, and the window's thread then decodes
+    // the picture itself. It never waits for a picture no worker has started.
+    constexpr std::chrono::milliseconds kWorkerMoment { 2 };
+
+    // One picture, decoded by a worker or by the window's thread.
     class Job {
     public:
         Job(const QString& path, QSize shown)
@@ -38,11 +43,14 @@ namespace {
                 state = Decoding;
             }
             QImage decoded = shell::ReadWordPicture(path, shown);
-            const std::lock_guard guard(lock);
-            if (state == Decoding) {
+            {
+                const std::lock_guard guard(lock);
+                if (state != Decoding)
+                    return;
                 image = std::move(decoded);
                 state = Done;
             }
+            done.notify_all();
         }
         void cancel()
         {
@@ -56,7 +64,10 @@ namespace {
                 QImage decoded;
                 bool ready = false;
                 {
-                    const std::lock_guard guard(lock);
+                    std::unique_lock guard(lock);
+                    // A worker on it is most likely about to finish: a moment's wait costs less
+                    // than decoding the picture a second time.
+                    done.wait_for(guard, kWorkerMoment, [this] { return state != Decoding; });
                     ready = state == Done;
                     if (ready)
                         decoded = std::move(image);
@@ -74,6 +85,7 @@ namespace {
         const QString path;
         const QSize shown;
         std::mutex lock;
+        std::condition_variable done;
         State state = Waiting;
         QImage image;
         // The window's thread's own.

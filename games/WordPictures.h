@@ -7,9 +7,10 @@
 // Decoded one after another on the window's thread, the deck alone held up a page's first frame by
 // 20 ms and more. So when a page reads a third picture before the event loop has turned, it is
 // reading a batch: the first kAhead pictures of the folder's listing start decoding at that size
-// on worker threads, and every read of one of them takes it from there: decoded, or decoded at
-// once on the window's thread when no worker has finished it (the window's thread never waits for
-// a worker, which on a busy machine may not get a core for a while). Up to kAhead pictures read or
+// on worker threads, and every read of one of them takes it from there: decoded; or, when no worker
+// has started it, decoded at once on the window's thread; or, when a worker is on it, decoded by
+// that worker, waited for a moment only (on a busy machine a worker may not get a core for a
+// while, and the window's thread then decodes it itself). Up to kAhead pictures read or
 // decoding are kept until the page goes (Forget), so a picture read again (the next draw, a card
 // of the deck) costs nothing; a picture beyond them is decoded when it is read, and not kept.
 //
