@@ -6,6 +6,7 @@
 // Baselines from the same run: a plain Qt button that changes its text when clicked (the picture)
 // and the click effect played from an idle program (the device's own latency, about one period of
 // its buffer). See bench/README.md.
+#include "bench/EventLoop.h"
 #include "games/frm_MEMORY.h"
 #include "platform/audio/Audio.h"
 #include "shell/fcn_AUDIO.h"
@@ -32,12 +33,9 @@
 
 namespace {
 
-qint64 now()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+using bench::now;
+using bench::runFor;
+using bench::runUntil;
 
 // Reads what the disk driver hands the device and notes when sound arrives. The driver writes one
 // period of the mixer (512 stereo float frames, 4 KiB) at a time through a stdio buffer of 8 KiB:
@@ -150,26 +148,6 @@ private:
     QObject* target = nullptr;
     qint64 paintedAt = 0;
 };
-
-void runFor(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-template <class F> bool runUntil(F done, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 // Waits until the device has played nothing for a while, so the next sound is the click's.
 void waitForSilence(const DeviceTap& tap)

@@ -1,8 +1,10 @@
 #include "games/GamePage.h"
 
 #include "games/GameFrame.h"
+#include "games/WordPictures.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
+#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 #include "shell/mdi_MAIN.h"
@@ -10,8 +12,9 @@
 #include "shell/mod_MAIN.h"
 #include "shell/pge_STORE.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QImageReader>
+#include <QHash>
 #include <QPointer>
 #include <cmath>
 
@@ -23,12 +26,40 @@ namespace {
     // The white framed bar beside the banner that holds the subject label.
     constexpr int kSubjectLeft = 6030, kSubjectTop = 270, kSubjectWidth = 6405,
                   kSubjectHeight = 915;
+
+    // A page is built anew at every opening, and its background is the largest thing it shows:
+    // each is decoded once, at its page's first opening, and kept.
+    QHash<QString, QPixmap>& keptBackgrounds()
+    {
+        static QHash<QString, QPixmap> kept;
+        // Pixmaps go before the application does.
+        static const bool cleared = [] {
+            qAddPostRoutine([] { keptBackgrounds().clear(); });
+            return true;
+        }();
+        Q_UNUSED(cleared);
+        return kept;
+    }
+
+    QPixmap background(const QString& name)
+    {
+        QHash<QString, QPixmap>& kept = keptBackgrounds();
+        auto found = kept.find(name);
+        if (found == kept.end())
+            found = kept.insert(name, shell::Artwork(name));
+        return *found;
+    }
+
+    // The page whose word pictures are kept (games/WordPictures.h): the one opened last.
+    const GamePage* newestPage = nullptr;
 }
 
 GamePage::GamePage(int gameNumber, const QString& backgroundName)
 {
     Tag = QString::number(gameNumber);
-    setPicture(QPixmap(backgroundName));
+    newestPage = this;
+    wordpictures::Forget();
+    setPicture(background(backgroundName));
 
     flbPICTURES.setPattern(QStringLiteral("*.edi"));
 
@@ -39,6 +70,15 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
     connect(imgCLOSE, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
 
     imgWEB = shell::createWebImage(this);
+}
+
+GamePage::~GamePage()
+{
+    // A page unloaded after the next one opened leaves that one's pictures alone.
+    if (newestPage == this) {
+        newestPage = nullptr;
+        wordpictures::Forget();
+    }
 }
 
 forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
@@ -118,13 +158,7 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double po
 
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && shown.isValid()
-        && (size.width() > 2 * shown.width() || size.height() > 2 * shown.height()))
-        reader.setScaledSize(size.scaled(shown, Qt::KeepAspectRatioByExpanding));
-    return QPixmap::fromImage(reader.read());
+    return wordpictures::Read(path, shown);
 }
 
 void GamePage::setSubjectLabel(const QString& subject)

@@ -26,8 +26,11 @@ namespace games {
 class GamePage : public forms::Form, public GamePictureList {
     Q_OBJECT
 public:
-    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture.
+    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture among the
+    // program's artwork (shell/Artwork.h).
     GamePage(int gameNumber, const QString& background);
+    // Drops the word pictures kept for the page (games/WordPictures.h).
+    ~GamePage() override;
 
     int GameNumber() const { return Tag.toInt(); }
 
@@ -54,7 +57,9 @@ public:
     static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
 
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
-    // never decoded whole); a null picture when the file cannot be read as a picture.
+    // never decoded whole); a null picture when the file cannot be read as a picture, or declares
+    // a size beyond any page (shell/WordPicture.h). Decoded ahead on worker threads and kept
+    // while the page lives (games/WordPictures.h).
     static QPixmap LoadPicture(const QString& path, QSize shown);
 
 protected:

@@ -32,7 +32,7 @@ forms::Label* greenLabel(QWidget* parent, const QRect& twips, double points)
 }
 
 frm_FCARDS::frm_FCARDS()
-    : games::GamePage(2, QStringLiteral(":/art/game_background_2.png"))
+    : games::GamePage(2, QStringLiteral("game_background_2"))
     , game(*this, flbPICTURES)
 {
     lblAnimals = createSubjectLabel(QStringLiteral("Animals"));

@@ -22,7 +22,7 @@ constexpr int kScaleLeft = 14490, kScaleTop = 5970, kScaleWidth = 465, kScaleHei
 }
 
 frm_HIDDENW::frm_HIDDENW()
-    : games::GamePage(5, QStringLiteral(":/art/game_background_5.png"))
+    : games::GamePage(5, QStringLiteral("game_background_5"))
     , pneCHARS(this)
     , game(*this, flbPICTURES, kScaleHeight)
 {

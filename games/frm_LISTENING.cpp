@@ -29,7 +29,7 @@ void handOver(forms::Image* image)
 }
 
 frm_LISTENING::frm_LISTENING()
-    : games::GamePage(1, QStringLiteral(":/art/game_background_1.png"))
+    : games::GamePage(1, QStringLiteral("game_background_1"))
     , game(*this, flbPICTURES)
 {
     // The title is refreshed at load, not on activation.

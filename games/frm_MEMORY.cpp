@@ -39,7 +39,7 @@ constexpr std::array<Spot, MemoryGame::kCards> kCardSpots { {
 }
 
 frm_MEMORY::frm_MEMORY()
-    : games::GamePage(3, QStringLiteral(":/art/game_background_3.png"))
+    : games::GamePage(3, QStringLiteral("game_background_3"))
     , game(*this, flbPICTURES)
 {
     lblAnimalsfrm_MEMORY = createSubjectLabel(QStringLiteral("Animals"));

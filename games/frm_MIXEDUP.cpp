@@ -45,7 +45,7 @@ protected:
 }
 
 frm_MIXEDUP::frm_MIXEDUP()
-    : games::GamePage(6, QStringLiteral(":/art/game_background_6.png"))
+    : games::GamePage(6, QStringLiteral("game_background_6"))
     , pneCHARS(this)
     , game(*this, flbPICTURES, kScaleHeight)
 {

@@ -41,7 +41,7 @@ const QString frm_WORDCHSE::kTitle = QStringLiteral("Find the word");
 const QString frm_WORDCHSE::kTooFewWords = QStringLiteral("Not enough words to play");
 
 frm_WORDCHSE::frm_WORDCHSE()
-    : games::GamePage(4, QStringLiteral(":/art/game_background_4.png"))
+    : games::GamePage(4, QStringLiteral("game_background_4"))
     , game(*this, flbPICTURES)
 {
     lblAnimalsfrm_WORDCHSE = createSubjectLabel(QStringLiteral("Animals"));

@@ -5,6 +5,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
+#include "shell/WordPicture.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
@@ -100,8 +101,10 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
     if (!given.isNull()) {
         dialog->picMAIN->setPicture(given);
     } else if (const auto name = pictureFileFor(main, word)) {
-        // A file that cannot be read leaves the layout's picture in place.
-        const QPixmap found(SubjectFile(folder, *name));
+        // A file that cannot be read leaves the layout's picture in place. The picture shows at
+        // its own size, from the top left of the box.
+        const QPixmap found
+            = QPixmap::fromImage(shell::ReadWordPicture(SubjectFile(folder, *name)));
         if (!found.isNull())
             dialog->picMAIN->setPicture(found);
     }

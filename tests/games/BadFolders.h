@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -271,6 +272,48 @@ inline QByteArray pictureClaimingSize(quint32 width, quint32 height)
     return bytes;
 }
 
+// One chunk of a PNG file: length, type, data, checksum.
+inline QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(data.size()), length.data());
+    const QByteArray body = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(body), crc.data());
+    return length + body + crc;
+}
+
+// A real PNG of width by height white pixels (8-bit RGB): small on disk, since one colour packs
+// well, but width * height * 3 bytes to inflate.
+inline QByteArray pictureOfSize(quint32 width, quint32 height)
+{
+    QByteArray pixels;
+    pixels.reserve(qsizetype(height) * (1 + 3 * qsizetype(width)));
+    // Each row: filter type 0, then its pixels.
+    const QByteArray row = QByteArray(1, '\0') + QByteArray(3 * qsizetype(width), '\xff');
+    for (quint32 y = 0; y < height; ++y)
+        pixels += row;
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8; // bits per channel
+    header[9] = 2; // RGB
+    // qCompress puts the length before the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(pixels).mid(4)) + pngChunk("IEND", {});
+}
+
+// Whether a word picture reads as a picture: a page shows nothing of a file that does not, and
+// a picture wider or higher than 4096 pixels is taken as one that does not.
+inline bool readsAsPicture(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.width() > 4096 || size.height() > 4096)
+        return false;
+    return !reader.read().isNull();
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -409,6 +452,19 @@ inline QList<Case> cases()
             if (!writeFile(s + u'/' + kWords[i] + QStringLiteral(".edi"), contents[i])
                 || !writeFile(s + u'/' + kWords[i] + QStringLiteral(".eda"), waveBytes()))
                 return false;
+        return true;
+    });
+
+    // Pictures that declare a size beyond any page: most of them 8000 by 8000 pixels (200 KB
+    // each, 192 MB to inflate), one a strip just too wide, one exactly as wide as allowed.
+    add("pictures of huge dimensions") << farm << Build([](const QString&, const QString& s) {
+        const QByteArray huge = pictureOfSize(8000, 8000);
+        for (int i = 0; i < kWords.size(); ++i) {
+            const QByteArray picture = i < 6 ? huge : pictureOfSize(i == 6 ? 4097 : 4096, 64);
+            if (!writeFile(s + u'/' + kWords[i] + QStringLiteral(".edi"), picture)
+                || !writeFile(s + u'/' + kWords[i] + QStringLiteral(".eda"), waveBytes()))
+                return false;
+        }
         return true;
     });
 

@@ -2,11 +2,11 @@
 // What the hostile-folder tables check of the deck of thumbnails that the listening and flash-card
 // pages keep: in listing order, the first 26 pictures of the variant that give a word, each
 // thumbnail with its word and the picture of its own file, or none when that cannot be read.
+#include "BadFolders.h"
 #include "games/ThumbnailDeck.h"
 #include "platform/forms/Controls.h"
 #include "shell/mod_MAIN.h"
 
-#include <QImageReader>
 #include <QtTest>
 
 template <class Page> void checkDeck(const Page* page, const QString& language)
@@ -21,7 +21,7 @@ template <class Page> void checkDeck(const Page* page, const QString& language)
         const forms::Image* thumb = page->imgLOAD[std::size_t(k++)];
         QVERIFY(thumb->isVisible());
         QCOMPARE(thumb->Tag, word);
-        const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+        const bool reads = badfolders::readsAsPicture(list.Path() + u'/' + name);
         QCOMPARE(!thumb->Picture().isNull(), reads);
     }
     for (; k < games::ThumbnailDeck::kSlots; ++k)

@@ -9,7 +9,6 @@
 #include "platform/forms/Controls.h"
 #include "support/PageEvents.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QtTest>
 
@@ -29,6 +28,7 @@ inline QHash<QByteArray, Expect> expectations()
         { "folders named like pictures", Expect::Words },
         { "special files named like pictures", Expect::NoWords },
         { "pictures that are not pictures", Expect::Words },
+        { "pictures of huge dimensions", Expect::Words },
         { "pictures nobody may read", Expect::Words },
         { "recordings that are not waves", Expect::Words },
         { "folders named like recordings", Expect::Words },
@@ -79,7 +79,7 @@ inline void checkDrawnWord(const forms::FileListBox& list, long index, const QSt
     const QString file = list.List(int(index));
     QCOMPARE(games::DropOrderPrefix(games::StripVariantTags(file.chopped(4))), word);
     QVERIFY(!word.trimmed().isEmpty());
-    const bool reads = !QImageReader(list.Path() + u'/' + file).read().isNull();
+    const bool reads = badfolders::readsAsPicture(list.Path() + u'/' + file);
     QCOMPARE(picMAIN->Picture().isNull(), !reads);
 }
 

@@ -9,8 +9,6 @@
 #include "games/frm_WORDCHSE.h"
 #include "platform/com/Host.h"
 
-#include <QImageReader>
-
 using namespace badfolders;
 using games::FindWordGame;
 
@@ -65,6 +63,7 @@ void tst_baddata_findword::addCases()
         { "folders named like pictures", Expect::Turns },
         { "special files named like pictures", Expect::NoWords },
         { "pictures that are not pictures", Expect::Turns },
+        { "pictures of huge dimensions", Expect::Turns },
         { "pictures nobody may read", Expect::Turns },
         { "recordings that are not waves", Expect::Turns },
         { "folders named like recordings", Expect::Turns },
@@ -128,7 +127,7 @@ void tst_baddata_findword::checkTurn()
         words.insert(w);
         if (w != word)
             continue;
-        const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+        const bool reads = readsAsPicture(list.Path() + u'/' + name);
         readable = readable || reads;
         unreadable = unreadable || !reads;
     }

@@ -59,6 +59,7 @@ void tst_baddata_flashcards::addCases()
         { "folders named like pictures", Expect::Cards },
         { "special files named like pictures", Expect::NoCards },
         { "pictures that are not pictures", Expect::ToThePrize },
+        { "pictures of huge dimensions", Expect::ToThePrize },
         { "pictures nobody may read", Expect::Cards },
         { "recordings that are not waves", Expect::ToThePrize },
         { "folders named like recordings", Expect::Cards },
@@ -98,7 +99,7 @@ void tst_baddata_flashcards::checkCard()
         if (!mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN"))
             || games::StripVariantTags(games::DropOrderPrefix(name.chopped(4))) != word)
             continue;
-        const bool reads = !QImageReader(game()->flbPICTURES.Path() + u'/' + name).read().isNull();
+        const bool reads = readsAsPicture(game()->flbPICTURES.Path() + u'/' + name);
         readable = readable || reads;
         unreadable = unreadable || !reads;
     }

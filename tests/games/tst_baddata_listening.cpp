@@ -55,6 +55,7 @@ void tst_baddata_listening::addCases()
         { "folders named like pictures", Expect::Questions },
         { "special files named like pictures", Expect::NoWords },
         { "pictures that are not pictures", Expect::RunOfTen },
+        { "pictures of huge dimensions", Expect::RunOfTen },
         { "pictures nobody may read", Expect::Questions },
         { "recordings that are not waves", Expect::RunOfTen },
         { "folders named like recordings", Expect::Questions },

@@ -7,8 +7,6 @@
 #include "games/GameFrame.h"
 #include "games/frm_MEMORY.h"
 
-#include <QImageReader>
-
 using namespace badfolders;
 
 namespace {
@@ -50,6 +48,7 @@ void tst_baddata_memory::addCases()
         { "folders named like pictures", Expect::NoWords },
         { "special files named like pictures", Expect::NoWords },
         { "pictures that are not pictures", Expect::PairsToTheEnd },
+        { "pictures of huge dimensions", Expect::PairsToTheEnd },
         { "pictures nobody may read", Expect::Pairs },
         { "recordings that are not waves", Expect::PairsToTheEnd },
         { "folders named like recordings", Expect::Pairs },
@@ -124,7 +123,7 @@ void tst_baddata_memory::checkCardsShowTheirWords()
             const QString base = name.left(name.size() - 4);
             if (games::DropOrderPrefix(games::StripVariantTags(base)) != card.word)
                 continue;
-            const bool reads = !QImageReader(list.Path() + u'/' + name).read().isNull();
+            const bool reads = readsAsPicture(list.Path() + u'/' + name);
             readable = readable || reads;
             unreadable = unreadable || !reads;
         }
