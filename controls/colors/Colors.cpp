@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace cvocx {
 
 using namespace com;
@@ -22,6 +25,28 @@ namespace {
     constexpr std::int32_t kStartSelection = 2; // a near-black: red 2, green 0, blue 0
 
     std::int32_t I4(forms::OLE_COLOR c) { return std::int32_t(c); }
+
+    // Gives w's own palette the colour c in roles. Setting a palette resolves it against the
+    // inherited one even when nothing changes, and a control sets its colours again and again as
+    // it starts: a palette of its own that already holds them is left as it is.
+    void SetOwnColor(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+    {
+        QPalette p = w->palette();
+        const QBrush brush(c);
+        const auto holds = [&p, &brush](QPalette::ColorRole role) {
+            for (int g = 0; g < QPalette::NColorGroups; ++g) {
+                const auto group = QPalette::ColorGroup(g);
+                if (!p.isBrushSet(group, role) || p.brush(group, role) != brush)
+                    return false;
+            }
+            return true;
+        };
+        if (std::all_of(roles.begin(), roles.end(), holds))
+            return;
+        for (const QPalette::ColorRole role : roles)
+            p.setColor(role, c);
+        w->setPalette(p);
+    }
 }
 
 QString AccessKeysOf(const QString& caption)
@@ -357,10 +382,7 @@ void Colors::letShowButtonColor(bool value)
 void Colors::setBack(QWidget* w, forms::OLE_COLOR c)
 {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, forms::toQColor(c));
-    p.setColor(QPalette::Button, forms::toQColor(c));
-    w->setPalette(p);
+    SetOwnColor(w, { QPalette::Window, QPalette::Button }, forms::toQColor(c));
 }
 
 void Colors::setControlBackColor(forms::OLE_COLOR c)
@@ -372,9 +394,7 @@ void Colors::setControlBackColor(forms::OLE_COLOR c)
 void Colors::setControlForeColor(forms::OLE_COLOR c)
 {
     ucForeColor = c;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, forms::toQColor(c));
-    setPalette(p);
+    SetOwnColor(this, { QPalette::WindowText }, forms::toQColor(c));
 }
 
 void Colors::setSwatchFill(forms::OLE_COLOR c)
