@@ -255,6 +255,7 @@ private:
     // The control's own colours, as the framework keeps them for the window.
     forms::OLE_COLOR ucBackColor = 0x8000000F;
     forms::OLE_COLOR ucForeColor = 0x80000012;
+    bool holdControlColors = false; // set while they change during UserControl_Initialize
     // The pictures as set, before masking.
     com::ComPtr<com::IPictureObject> picPICTURE;
     com::ComPtr<com::IPictureObject> picPICTUREDISABLED;
