@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace cvocx {
 
 using namespace com;
@@ -22,6 +25,33 @@ namespace {
     constexpr std::int32_t kStartSelection = 2; // a near-black: red 2, green 0, blue 0
 
     std::int32_t I4(forms::OLE_COLOR c) { return std::int32_t(c); }
+
+    struct RoleColor {
+        QPalette::ColorRole role;
+        QColor color;
+    };
+
+    // Gives w's own palette these colours. Setting a palette resolves it against the inherited
+    // one even when nothing changes, and a control sets its colours again and again as it
+    // starts: a palette of its own that already holds them is left as it is.
+    void SetOwnColors(QWidget* w, std::initializer_list<RoleColor> colors)
+    {
+        QPalette p = w->palette();
+        const auto holds = [&p](const RoleColor& c) {
+            const QBrush brush(c.color);
+            for (int g = 0; g < QPalette::NColorGroups; ++g) {
+                const auto group = QPalette::ColorGroup(g);
+                if (!p.isBrushSet(group, c.role) || p.brush(group, c.role) != brush)
+                    return false;
+            }
+            return true;
+        };
+        if (std::all_of(colors.begin(), colors.end(), holds))
+            return;
+        for (const RoleColor& c : colors)
+            p.setColor(c.role, c.color);
+        w->setPalette(p);
+    }
 }
 
 QString AccessKeysOf(const QString& caption)
@@ -62,6 +92,10 @@ Colors::~Colors()
 
 void Colors::UserControl_Initialize()
 {
+    // The control's own colours change three times before anyone can see them, and each change
+    // resolves the palette of every part again: they take effect once, before the BackColor
+    // property (whose notice the container hears) is set.
+    holdControlColors = true;
     bPOSDEFAULT = true;
     picIMAGEBOX->hide();
     fraIMAGEBOXDIS->hide();
@@ -80,6 +114,11 @@ void Colors::UserControl_Initialize()
     bBUTTONDOWN = true;
     const auto face = forms::OLE_COLOR(TranslateColor(kButtonFace));
     setControlBackColor(face);
+    holdControlColors = false;
+    const QColor back = forms::toQColor(ucBackColor);
+    SetOwnColors(this,
+        { { QPalette::WindowText, forms::toQColor(ucForeColor) }, { QPalette::Window, back },
+            { QPalette::Button, back } });
     letBackColor(face);
     fraIMAGEBOXDIS->setBackColor(face);
 }
@@ -357,24 +396,24 @@ void Colors::letShowButtonColor(bool value)
 void Colors::setBack(QWidget* w, forms::OLE_COLOR c)
 {
     w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, forms::toQColor(c));
-    p.setColor(QPalette::Button, forms::toQColor(c));
-    w->setPalette(p);
+    const QColor q = forms::toQColor(c);
+    SetOwnColors(w, { { QPalette::Window, q }, { QPalette::Button, q } });
 }
 
 void Colors::setControlBackColor(forms::OLE_COLOR c)
 {
     ucBackColor = c;
-    setBack(this, c);
+    if (holdControlColors)
+        setAutoFillBackground(true);
+    else
+        setBack(this, c);
 }
 
 void Colors::setControlForeColor(forms::OLE_COLOR c)
 {
     ucForeColor = c;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, forms::toQColor(c));
-    setPalette(p);
+    if (!holdControlColors)
+        SetOwnColors(this, { { QPalette::WindowText, forms::toQColor(c) } });
 }
 
 void Colors::setSwatchFill(forms::OLE_COLOR c)

@@ -17,6 +17,7 @@
 #include "controls/base/UserControl.h"
 #include "controls/colors/Palette.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Units.h"
 
 #include <QPointer>
 #include <array>
@@ -155,6 +156,8 @@ private:
 
     // ---- the drop-down panel (ColorsPanel.cpp) ----
     void buildPanel();
+    void buildPanelParts();
+    void layoutPanelParts();
     void destroyPanel();
     void ResizePanel();
     void PaintCells(QPainter& p) const;
@@ -206,13 +209,14 @@ private:
     forms::PictureBox* picIMAGEBOX;
     forms::PictureBox* fraIMAGEBOXDIS;
     forms::PictureBox* picIMAGEBOXDIS;
-    // Constituents of the panel.
+    // Constituents of the panel. The panel window is made with the control; the parts inside it
+    // only as it first shows (buildPanelParts), since most buttons never drop down.
     colorsdetail::DropDownPanel* picDROPDOWNPANEL;
-    QFrame* picfraSEPBAR;
-    forms::PictureBox* lblCUSTOM1;
-    forms::Label* lblCUSTOM;
-    forms::Shape* shpEDGE;
-    forms::Shape* shpBORDER;
+    QFrame* picfraSEPBAR = nullptr;
+    forms::PictureBox* lblCUSTOM1 = nullptr;
+    forms::Label* lblCUSTOM = nullptr;
+    forms::Shape* shpEDGE = nullptr;
+    forms::Shape* shpBORDER = nullptr;
 
     clsm_TIMER* cls_TIMER = nullptr;
     std::vector<QShortcut*> accessKeyShortcuts;
@@ -251,12 +255,19 @@ private:
     // The control's own colours, as the framework keeps them for the window.
     forms::OLE_COLOR ucBackColor = 0x8000000F;
     forms::OLE_COLOR ucForeColor = 0x80000012;
+    bool holdControlColors = false; // set while they change during UserControl_Initialize
     // The pictures as set, before masking.
     com::ComPtr<com::IPictureObject> picPICTURE;
     com::ComPtr<com::IPictureObject> picPICTUREDISABLED;
     // The panel's size in twips, as ResizePanel computes it.
     int lPANELWIDTH = 0;
     int lPANELHEIGHT = 0;
+    // Where ResizePanel puts the separator, the strip and the edge (panel pixels), kept for the
+    // parts while they are not built. The separator and the strip start at their design places;
+    // the edge has none until the panel is sized.
+    QRect sepPlace { 3, 7, 188, 10 };
+    QRect stripPlace = forms::twipsRect(forms::twips(58), forms::twips(18), 1200, 225);
+    QRect edgePlace;
 };
 
 } // namespace cvocx

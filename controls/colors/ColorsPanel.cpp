@@ -59,6 +59,14 @@ namespace colorsdetail {
         // Set while HidePopUp hides the panel; any other hiding is a loss of the focus.
         bool hiding = false;
 
+        // Whatever shows the panel, its parts are there first.
+        void setVisible(bool visible) override
+        {
+            if (visible)
+                owner.buildPanelParts();
+            QWidget::setVisible(visible);
+        }
+
     protected:
         void paintEvent(QPaintEvent*) override
         {
@@ -119,7 +127,12 @@ void Colors::buildPanel()
 {
     picDROPDOWNPANEL = new colorsdetail::DropDownPanel(*this);
     picDROPDOWNPANEL->resize(200, 40);
+}
 
+void Colors::buildPanelParts()
+{
+    if (lblCUSTOM1)
+        return;
     // Everything inside lets the mouse through to the panel's own handlers.
     auto* sep = new QFrame(picDROPDOWNPANEL);
     sep->setFrameShape(QFrame::HLine);
@@ -128,13 +141,12 @@ void Colors::buildPanel()
     sep->setObjectName(QStringLiteral("picfraSEPBAR"));
     picfraSEPBAR = sep;
     setBack(picfraSEPBAR, kMenu);
-    picfraSEPBAR->setGeometry(3, 7, 188, 10);
 
     lblCUSTOM1 = new forms::PictureBox(picDROPDOWNPANEL);
     lblCUSTOM1->setObjectName(QStringLiteral("lblCUSTOM1"));
     lblCUSTOM1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblCUSTOM1->setBackColor(kMenu);
-    forms::place(lblCUSTOM1, forms::twips(58), forms::twips(18), 1200, 225);
+    lblCUSTOM1->resize(stripPlace.size());
     lblCUSTOM = new forms::Label(lblCUSTOM1);
     lblCUSTOM->setObjectName(QStringLiteral("lblCUSTOM"));
     lblCUSTOM->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -153,6 +165,21 @@ void Colors::buildPanel()
     shpBORDER = new forms::Shape(picDROPDOWNPANEL);
     shpBORDER->setBorder(kButtonShadow, 2);
     shpBORDER->hide();
+    layoutPanelParts();
+}
+
+void Colors::layoutPanelParts()
+{
+    if (!lblCUSTOM1)
+        return;
+    picfraSEPBAR->setGeometry(sepPlace);
+    lblCUSTOM1->move(stripPlace.topLeft());
+    // The strip and its separator belong to the plain layouts: beside a shade grid they would
+    // lie over the cells.
+    picfraSEPBAR->setVisible(stripShown());
+    lblCUSTOM1->setVisible(stripShown());
+    if (edgePlace.isValid())
+        shpEDGE->setGeometry(edgePlace);
 }
 
 void Colors::destroyPanel()
@@ -241,22 +268,19 @@ void Colors::ResizePanel()
         lPANELWIDTH = TPPX * ((s + g) * grid.lCOLS + 12 - g) + 52;
         lPANELHEIGHT = TPPY * ((s + g) * grid.lROWS + 12 - g) + 632;
         const double H = double(lPANELHEIGHT) / TPPY, W = double(lPANELWIDTH) / TPPX;
-        picfraSEPBAR->move(picfraSEPBAR->x(), RoundPx(H - (picfraSEPBAR->height() + 25)));
-        lblCUSTOM1->move(
-            RoundPx((W - lblCUSTOM1->width()) * 0.5), RoundPx(H - (lblCUSTOM1->height() + 10)));
-        picfraSEPBAR->setGeometry(4, picfraSEPBAR->y(), RoundPx(W - 8), picfraSEPBAR->height());
+        sepPlace.moveTop(RoundPx(H - (sepPlace.height() + 25)));
+        stripPlace.moveTo(
+            RoundPx((W - stripPlace.width()) * 0.5), RoundPx(H - (stripPlace.height() + 10)));
+        sepPlace = QRect(4, sepPlace.y(), RoundPx(W - 8), sepPlace.height());
     } else {
         const std::int32_t m = colors::Max(grid.lROWS, grid.lSHADEROWS);
         lPANELWIDTH = TPPX * ((s + g) * grid.lCOLS + 8 + (s + g) * grid.lSHADECOLS + 6);
         lPANELHEIGHT = TPPY * ((s + g) * m + 12 - g) + 100;
     }
-    // The strip and its separator belong to the plain layouts: beside a shade grid they would
-    // lie over the cells.
-    picfraSEPBAR->setVisible(stripShown());
-    lblCUSTOM1->setVisible(stripShown());
     picDROPDOWNPANEL->resize(forms::px(lPANELWIDTH), forms::px(lPANELHEIGHT));
-    shpEDGE->setGeometry(
-        0, 0, RoundPx(double(lPANELWIDTH) / TPPX), RoundPx(double(lPANELHEIGHT) / TPPY));
+    edgePlace
+        = QRect(0, 0, RoundPx(double(lPANELWIDTH) / TPPX), RoundPx(double(lPANELHEIGHT) / TPPY));
+    layoutPanelParts();
 }
 
 void Colors::PaintCells(QPainter& p) const
@@ -291,12 +315,14 @@ void Colors::picDROPDOWNPANEL_Paint(QPainter& p)
     PaintCells(p);
     if (grid.bSHADES)
         PaintShades(p);
-    lblCUSTOM1->setBackColor(kMenu);
+    if (lblCUSTOM1)
+        lblCUSTOM1->setBackColor(kMenu);
 }
 
 void Colors::picDROPDOWNPANEL_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
 {
     Q_UNUSED(Button); // any button acts as the left one
+    buildPanelParts();
     const int px = RoundPx(X), py = RoundPx(Y);
     ReleaseCapture();
     if (panelClient().contains(px, py)) {
@@ -331,6 +357,7 @@ void Colors::picDROPDOWNPANEL_MouseDown(std::int16_t Button, std::int16_t Shift,
 void Colors::picDROPDOWNPANEL_MouseMove(std::int16_t Button, std::int16_t Shift, float X, float Y)
 {
     Q_UNUSED(Shift);
+    buildPanelParts();
     const bool held = Button & forms::vbLeftButton;
     const int px = RoundPx(X), py = RoundPx(Y);
     const COLORCELL cell = grid.MatchCursor(px, py, panelClient());

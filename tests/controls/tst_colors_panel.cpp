@@ -32,6 +32,8 @@ private slots:
     void opensBelowWithRightEdgesAligned();
     void panelSize_data();
     void panelSize();
+    void stripKeepsItsPlace_data();
+    void stripKeepsItsPlace();
     void placesItselfOnTheScreen_data();
     void placesItselfOnTheScreen();
     void hoverReportsNothing();
@@ -145,6 +147,48 @@ void tst_colors_panel::panelSize()
     QCOMPARE(panelOf(c)->size(), size);
     QCOMPARE(c->findChild<QWidget*>(QStringLiteral("lblCUSTOM1"))->isVisible(), strip);
     QCOMPARE(c->findChild<QWidget*>(QStringLiteral("picfraSEPBAR"))->isVisible(), strip);
+}
+
+void tst_colors_panel::stripKeepsItsPlace_data()
+{
+    // Layouts chosen before the panel first drops down. A plain layout places the strip and its
+    // separator; a shaded one leaves them where the last plain layout put them, or at their
+    // design places when none was laid out.
+    QTest::addColumn<int>("loaded"); // the stored layout, or -1 for a new control
+    QTest::addColumn<QList<int>>("palettes");
+    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<QRect>("separator");
+    QTest::addColumn<bool>("shown");
+    const QRect strip8x2(48, 64, 80, 15), separator8x2(4, 54, 168, 10);
+    QTest::newRow("OP8X2") << -1 << QList<int> { 0 } << strip8x2 << separator8x2 << true;
+    QTest::newRow("OP8X2, then OP16X8X6")
+        << -1 << QList<int> { 0, 9 } << strip8x2 << separator8x2 << false;
+    QTest::newRow("loaded as OP16X8X6")
+        << 9 << QList<int> {} << QRect(58, 18, 80, 15) << QRect(3, 7, 188, 10) << false;
+    QTest::newRow("loaded as OP16X8X6, then OP8X2")
+        << 9 << QList<int> { 0 } << strip8x2 << separator8x2 << true;
+}
+
+void tst_colors_panel::stripKeepsItsPlace()
+{
+    QFETCH(int, loaded);
+    QFETCH(QList<int>, palettes);
+    QFETCH(QRect, strip);
+    QFETCH(QRect, separator);
+    QFETCH(bool, shown);
+    HostedControl* c
+        = loaded < 0 ? make() : make(PropertyBag { { "Palette", std::int32_t(loaded) } });
+    QVERIFY(c);
+    for (const int palette : palettes)
+        QVERIFY(c->put(Colors::DISPID_PALETTE, std::int32_t(palette)));
+    open(c);
+    QWidget* lblCUSTOM1 = c->findChild<QWidget*>(QStringLiteral("lblCUSTOM1"));
+    QWidget* picfraSEPBAR = c->findChild<QWidget*>(QStringLiteral("picfraSEPBAR"));
+    QVERIFY(lblCUSTOM1 && picfraSEPBAR);
+    QCOMPARE(lblCUSTOM1->geometry(), strip);
+    QCOMPARE(picfraSEPBAR->geometry(), separator);
+    QCOMPARE(lblCUSTOM1->isVisible(), shown);
+    QCOMPARE(picfraSEPBAR->isVisible(), shown);
 }
 
 void tst_colors_panel::placesItselfOnTheScreen_data()
