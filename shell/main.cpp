@@ -1,5 +1,4 @@
 #include "shell/Artwork.h"
-#include "shell/FirstFrame.h"
 #include "shell/FontConfigAhead.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
@@ -15,7 +14,6 @@ int main(int argc, char* argv[])
     // exists: the image reader needs it).
     shell::PrefetchStartupArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
-    shell::FirstFrameProbe::installIfAsked();
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
     return app.exec();
