@@ -10,7 +10,8 @@
 // rounds (default 21) starts of each, in turns; the programs default to lingopup beside the
 // benchmark, and several are measured side by side against the same bare window. Without
 // --display the benchmark runs an Xvfb server of its own (1280 x 800 x 24); a display given must
-// have no window manager. -v prints every start.
+// have no window manager. -v prints every start, with what its window draws until half a second
+// after its first whole frame.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,8 +180,10 @@ public:
             return s;
         xcb_window_t window = XCB_NONE;
         QRegion drawn;
-        const auto deadline = started + std::chrono::seconds(30);
-        while (s.frameMs < 0 && Clock::now() < deadline && waitpid(pid, nullptr, WNOHANG) == 0) {
+        // With -v, what the window draws in the half second after its first whole frame shows
+        // whether that frame was the finished window.
+        auto until = started + std::chrono::seconds(30);
+        while (Clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0) {
             pollfd fd { xcb_get_file_descriptor(connection), POLLIN, 0 };
             poll(&fd, 1, 50);
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
@@ -198,20 +201,24 @@ public:
                         if (verbose)
                             std::printf("  %8.2f ms  window mapped\n", s.mappedMs);
                     }
-                } else if (type == damageEvent && window != XCB_NONE && s.frameMs < 0) {
+                } else if (type == damageEvent && window != XCB_NONE) {
                     const auto* e = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                     const QRect on = geometry[window];
                     const QRect area
                         = QRect(e->area.x, e->area.y, e->area.width, e->area.height) & on;
                     if (area.isEmpty())
                         continue;
-                    drawn += area.translated(-on.topLeft());
                     if (verbose)
-                        std::printf("  %8.2f ms  drawn %d,%d %dx%d\n", msSince(started, at),
-                            area.x() - on.x(), area.y() - on.y(), area.width(), area.height());
+                        std::printf("  %8.2f ms  drawn %d,%d %dx%d%s\n", msSince(started, at),
+                            area.x() - on.x(), area.y() - on.y(), area.width(), area.height(),
+                            s.frameMs < 0 ? "" : " (after the whole frame)");
+                    if (s.frameMs >= 0)
+                        continue;
+                    drawn += area.translated(-on.topLeft());
                     if (drawn == QRegion(QRect(QPoint(), on.size()))) {
                         s.frameMs = msSince(started, at);
                         s.size = on.size();
+                        until = verbose ? at + std::chrono::milliseconds(500) : at;
                     }
                 }
             }
