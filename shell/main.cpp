@@ -1,4 +1,3 @@
-#include "shell/Artwork.h"
 #include "shell/FontConfigAhead.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
@@ -10,9 +9,6 @@ int main(int argc, char* argv[])
     // Meanwhile the application object connects to the display.
     shell::StartReadingFontConfig();
     QApplication app(argc, argv);
-    // Decoded on other threads while the windows are built (only once the application object
-    // exists: the image reader needs it).
-    shell::PrefetchStartupArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
