@@ -1,4 +1,4 @@
-#include "shell/FontConfigAhead.h"
+#include "shell/StartupAhead.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     // Meanwhile the application object connects to the display.
-    shell::StartReadingFontConfig();
+    shell::StartAhead();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
     mod_FONTS::InstallFontSubstitutions();
