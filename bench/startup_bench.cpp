@@ -420,14 +420,20 @@ int main(int argc, char** argv)
     std::printf("window %d x %d on %s%s, %d rounds, load average %s before and %s after\n",
         size.width(), size.height(), display->c_str(), server ? " (Xvfb of its own)" : "",
         int(bare.frame.size()), loadBefore.c_str(), loadAverage().c_str());
-    std::printf("medians, ms from exec         window mapped   whole frame   ratio to bare\n");
+    // Two ratios of whole frames: of the medians, and the median of each round's own ratio, which
+    // a change in the machine's load from round to round touches less.
+    std::printf("medians, ms from exec         window mapped   whole frame   ratio to bare"
+                "   per round\n");
     const double bareFrame = median(bare.frame);
     std::printf("%-30s %12.1f  %12.1f\n", bare.program.c_str(), median(bare.mapped), bareFrame);
     for (const Series& p : programs) {
         const std::string name
             = QFileInfo(QString::fromStdString(p.program)).fileName().toStdString();
-        std::printf("%-30s %12.1f  %12.1f  %14.2f\n", name.c_str(), median(p.mapped),
-            median(p.frame), median(p.frame) / bareFrame);
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < p.frame.size(); ++i)
+            ratios.push_back(p.frame[i] / bare.frame[i]);
+        std::printf("%-30s %12.1f  %12.1f  %14.2f  %10.2f\n", name.c_str(), median(p.mapped),
+            median(p.frame), median(p.frame) / bareFrame, median(ratios));
     }
     return 0;
 }
