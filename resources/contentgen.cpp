@@ -1,7 +1,7 @@
 // The content generator: draws the artwork, writes the sample subject data and the contact
 // sheets. Run by the build (resources/CMakeLists.txt) with QT_QPA_PLATFORM=offscreen.
 //
-//   lingopup_contentgen art <subjects.txt> <folder> <name>.png|<name>.ppm...
+//   lingopup_contentgen art <subjects.txt> <folder> <name>.png|<name>.pixels...
 //   lingopup_contentgen data <subjects.txt> <words.txt> <files folder> <cache file>
 //   lingopup_contentgen sheets <subjects.txt> <files folder> <art folder> <out folder>
 
@@ -48,7 +48,8 @@ QString missingFont()
 int drawArt(const QStringList& args)
 {
     if (args.size() < 3)
-        return fail(QStringLiteral("usage: art <subjects.txt> <folder> <name>.png|<name>.ppm..."));
+        return fail(
+            QStringLiteral("usage: art <subjects.txt> <folder> <name>.png|<name>.pixels..."));
     QString error;
     const QList<content::SubjectTile> tiles = content::readSubjects(args[0], &error);
     if (!error.isEmpty())

@@ -149,7 +149,6 @@ frm_MENUHOME::frm_MENUHOME()
 
     imgWEB = shell::createWebImage(this);
 
-    // Last, so that the pictures decoded ahead (shell/Artwork.h) have the longest time to be ready.
     setPicture(shell::Artwork(QStringLiteral("home_background")));
     imgsubjects->setPicture(shell::Artwork(QStringLiteral("subjects")));
 }

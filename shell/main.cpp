@@ -1,6 +1,4 @@
-#include "shell/Artwork.h"
-#include "shell/FirstFrame.h"
-#include "shell/FontConfigAhead.h"
+#include "shell/StartupAhead.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
 
@@ -9,13 +7,9 @@
 int main(int argc, char* argv[])
 {
     // Meanwhile the application object connects to the display.
-    shell::StartReadingFontConfig();
+    shell::StartAhead();
     QApplication app(argc, argv);
-    // Decoded on other threads while the windows are built (only once the application object
-    // exists: the image reader needs it).
-    shell::PrefetchStartupArtwork();
     QApplication::setQuitOnLastWindowClosed(true);
-    shell::FirstFrameProbe::installIfAsked();
     mod_FONTS::InstallFontSubstitutions();
     mod_MAIN::Main();
     return app.exec();

@@ -3,7 +3,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
-#include "shell/FontConfigAhead.h"
+#include "shell/StartupAhead.h"
 #include "shell/clsm_REG.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_FONTS.h"

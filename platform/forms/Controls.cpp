@@ -98,13 +98,21 @@ void Image::setPicture(const QPixmap& p)
     update();
 }
 
-void Image::paintEvent(QPaintEvent*)
+void Image::paintEvent(QPaintEvent* event)
 {
     if (picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture);
+    // In bands of rows: the raster engine hands a scaled picture of more rows to Qt's GUI thread
+    // pool, and the first paint that does so waits milliseconds for the pool's threads to start,
+    // far longer than drawing the rows here takes. Each band is drawn as the whole would be.
+    constexpr int kBandRows = 64;
+    const QRect dirty = event->rect();
+    for (int top = dirty.top(); top <= dirty.bottom(); top += kBandRows) {
+        painter.setClipRect(QRect(dirty.left(), top, dirty.width(), kBandRows));
+        painter.drawPixmap(rect(), picture);
+    }
 }
 
 bool Image::event(QEvent* e) { return raiseMouseEvents(this, clicks, e) || QWidget::event(e); }

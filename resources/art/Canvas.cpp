@@ -1,5 +1,8 @@
 #include "resources/art/Canvas.h"
 
+#include "resources/art/Pixels.h"
+
+#include <QFile>
 #include <QFontInfo>
 #include <QImageWriter>
 #include <QLinearGradient>
@@ -697,6 +700,11 @@ bool savePicture(const QImage& image, const QString& path, bool opaque)
 {
     const QImage out = opaque ? image.convertToFormat(QImage::Format_RGB888)
                               : image.convertToFormat(QImage::Format_ARGB32);
+    if (path.endsWith(QLatin1String(".pixels"))) {
+        QFile file(path);
+        const QByteArray bytes = toPixels(out, opaque);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
     if (path.endsWith(QLatin1String(".ppm"))) {
         QImageWriter writer(path, "ppm");
         return opaque && writer.write(out);

@@ -1,6 +1,7 @@
 #include "resources/art/ContactSheet.h"
 
 #include "resources/art/Canvas.h"
+#include "resources/art/Pixels.h"
 #include "resources/words/WordList.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ namespace {
     bool artworkSheet(const QString& artFolder, const QString& out, QString* error)
     {
         QStringList paths;
-        QDirIterator it(artFolder, { QStringLiteral("*.png"), QStringLiteral("*.ppm") },
+        QDirIterator it(artFolder, { QStringLiteral("*.png"), QStringLiteral("*.pixels") },
             QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             paths << it.next();
@@ -109,7 +110,7 @@ namespace {
         QList<Placed> placed;
         qreal x = 16, y = 16, shelf = 0;
         for (const QString& path : paths) {
-            QImage image(path);
+            QImage image = readPicture(path);
             const QString label = QDir(artFolder).relativeFilePath(path)
                 + QStringLiteral("  %1x%2").arg(image.width()).arg(image.height());
             if (image.width() <= 100)

@@ -1,6 +1,9 @@
 // The embedded artwork: every picture the program and the control library load, at its size,
 // and the picture button's faces in their colours.
+#include "resources/art/Pixels.h"
+
 #include <QImage>
+#include <QResource>
 #include <QtTest>
 
 class tst_artwork : public QObject {
@@ -12,9 +15,20 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QSize, size);
-        const QImage image(path);
+        const QImage image = content::readPicture(path);
         QVERIFY2(!image.isNull(), qPrintable(path + " is not embedded"));
         QCOMPARE(image.size(), size);
+    }
+
+    // The pictures that start-up shows are embedded as they are, so that the program uses them in
+    // place.
+    void startupPicturesAreUncompressed_data() { addPictures(":/art/", ".pixels"); }
+    void startupPicturesAreUncompressed()
+    {
+        QFETCH(QString, path);
+        const QResource resource(path);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        QVERIFY(!content::fromPixels(resource.data(), resource.size()).isNull());
     }
 
     // The control library's bitmaps are 24-bit colour; the toolbox ones stand on white.
@@ -50,8 +64,8 @@ private slots:
     }
 
 private:
-    // The embedded pictures whose path begins with prefix, with their sizes.
-    static void addPictures(const char* prefix)
+    // The embedded pictures whose path begins with prefix and ends with suffix, with their sizes.
+    static void addPictures(const char* prefix, const char* suffix = "")
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
@@ -59,9 +73,9 @@ private:
             const char* path;
             int width, height;
         } pictures[] = {
-            { ":/art/strip.ppm", 1024, 104 },
-            { ":/art/home_background.ppm", 1024, 603 },
-            { ":/art/subjects.ppm", 920, 380 },
+            { ":/art/strip.pixels", 1024, 104 },
+            { ":/art/home_background.pixels", 1024, 603 },
+            { ":/art/subjects.pixels", 920, 380 },
             { ":/art/menu_background.png", 1024, 619 },
             { ":/art/game_background_1.ppm", 1024, 603 },
             { ":/art/game_background_2.ppm", 1024, 603 },
@@ -69,7 +83,7 @@ private:
             { ":/art/game_background_4.ppm", 1024, 603 },
             { ":/art/game_background_5.ppm", 1024, 603 },
             { ":/art/game_background_6.ppm", 1024, 603 },
-            { ":/art/web.png", 140, 99 },
+            { ":/art/web.pixels", 140, 99 },
             { ":/art/congrats.png", 300, 228 },
             { ":/art/social_facebook.png", 50, 50 },
             { ":/art/social_twitter.png", 50, 50 },
@@ -87,7 +101,7 @@ private:
             { ":/cvocx/toolbox_spin.png", 16, 15 },
         };
         for (const auto& p : pictures) {
-            if (QByteArray(p.path).startsWith(prefix))
+            if (QByteArray(p.path).startsWith(prefix) && QByteArray(p.path).endsWith(suffix))
                 QTest::newRow(p.path) << QString::fromLatin1(p.path) << QSize(p.width, p.height);
         }
     }
