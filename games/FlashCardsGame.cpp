@@ -146,8 +146,7 @@ void FlashCardsGame::lblYellowBalloons_Click()
 
 void FlashCardsGame::MoveToCard(long position)
 {
-    // A position of the deck shows its slot, an empty card when the slot was never filled; a
-    // position beyond the deck keeps the card.
+    // A position of the deck shows its slot; one of a card beyond the 26 slots keeps the card.
     if (position >= 0 && position < ThumbnailDeck::kSlots) {
         const ThumbnailDeck::Slot* slot = cards.slot(int(position));
         shown.picture = slot ? slot->picture : QPixmap();
@@ -164,13 +163,13 @@ void FlashCardsGame::MoveToCard(long position)
 void FlashCardsGame::GoBack()
 {
     followVariant(host.VariantNow());
-    MoveToCard(ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount()));
+    MoveToCard(cards.Before(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::GoNext()
 {
     followVariant(host.VariantNow());
-    MoveToCard(ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount()));
+    MoveToCard(cards.After(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::imgPREV_Click() { GoBack(); }

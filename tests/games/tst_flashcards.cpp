@@ -83,6 +83,8 @@ private slots:
     void yesElevenTimes();
     void noEndsTheRun();
     void stepsThroughTheDeck();
+    void arrowsWrapOverTheCards_data();
+    void arrowsWrapOverTheCards();
     void deckFollowsAChangedVariant();
     void arrowAfterShowTheWordLeavesTheCardTurnable();
     void unreadablePictureLeavesTheSideEmpty();
@@ -239,7 +241,7 @@ void tst_flashcards::noEndsTheRun()
 void tst_flashcards::stepsThroughTheDeck()
 {
     // Seven files, two of the other variant: the deck fills slots 0 to 4, and Back and Next wrap
-    // over all seven.
+    // over those five cards.
     TestSubject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
     ScriptedRandomGuard random;
     Table t(subject);
@@ -254,15 +256,14 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.pneSELECT_Click();
     QCOMPARE(t.host.log.last(), QString("recording duck.eda"));
 
-    // Back from 0 goes to the last listed file: a slot never filled, an empty card.
+    // Back from 0 goes to the last card, never to a position of the other variant's files.
     t.game.lblYellowBalloons_Click();
     t.game.imgPREV_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
     t.game.imgPREV_Click();
-    QCOMPARE(t.game.lngPICINDEX, 6L);
-    QVERIFY(t.view().picture.isNull());
-    QVERIFY(t.view().word.isEmpty());
-    QVERIFY(t.game.strANSWER.isEmpty());
+    QCOMPARE(t.game.lngPICINDEX, 4L);
+    QCOMPARE(t.game.strANSWER, QString("pig"));
+    QCOMPARE(t.view().picture.cacheKey(), t.game.deck().slot(4)->picture.cacheKey());
     // Next from the last goes to 0.
     t.game.imgNEXT_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
@@ -272,6 +273,52 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.pneSELECT_Click();
     t.game.Pane2_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
+}
+
+void tst_flashcards::arrowsWrapOverTheCards_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("from"); // the deck position shown
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("next");
+
+    const QStringList otherLast = kFarm + QStringList { "ram type_uk", "yak type_uk" };
+    // Listed as bus, lorry, subway, tram, truck: three cards in British, four in American.
+    const QStringList mixed { "bus", "lorry type_uk", "subway type_us", "tram", "truck type_us" };
+    QTest::newRow("all fit, first") << kFarm << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("all fit, last") << kFarm << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("other variant listed last, first") << otherLast << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("other variant listed last, last") << otherLast << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("british among american, first") << mixed << "BRITISH" << 0 << 2 << 1;
+    QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
+    QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
+    QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
+}
+
+void tst_flashcards::arrowsWrapOverTheCards()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, language);
+    QFETCH(int, from);
+    QFETCH(int, back);
+    QFETCH(int, next);
+    TestSubject subject(names, language);
+    ScriptedRandomGuard random;
+    Table t(subject);
+    // Either arrow shows a card of the deck: its picture and its word, which "Show the word" says
+    // and "Yes" counts.
+    for (const auto& [arrow, to] : { std::pair { &FlashCardsGame::imgPREV_Click, back },
+             std::pair { &FlashCardsGame::imgNEXT_Click, next } }) {
+        t.game.lngPICINDEX = from;
+        (t.game.*arrow)();
+        QCOMPARE(t.game.lngPICINDEX, long(to));
+        const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
+        QVERIFY(slot);
+        QCOMPARE(t.game.strANSWER, slot->word);
+        QCOMPARE(t.view().word, slot->word);
+        QVERIFY(!t.view().picture.isNull());
+    }
 }
 
 void tst_flashcards::deckFollowsAChangedVariant()
