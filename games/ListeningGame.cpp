@@ -179,13 +179,13 @@ void ListeningGame::imgLOAD_MouseDown() { host.SetSlideShow(false); }
 
 void ListeningGame::GoBack()
 {
-    lngPICINDEX = ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount());
+    lngPICINDEX = thumbnails.Before(int(lngPICINDEX));
     imgLOAD_Click(int(lngPICINDEX));
 }
 
 void ListeningGame::GoNext()
 {
-    lngPICINDEX = ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount());
+    lngPICINDEX = thumbnails.After(int(lngPICINDEX));
     imgLOAD_Click(int(lngPICINDEX));
 }
 

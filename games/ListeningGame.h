@@ -84,7 +84,7 @@ public:
     // A press on a thumbnail, before its click.
     void imgLOAD_MouseDown();
     // Back and Next by the child (the arrows and the buttons): the slide show stops, then the
-    // position before or after the last judged one is judged.
+    // card before or after the last judged position is judged (wrapping over the deck's cards).
     void imgPREV_Click();
     void imgNEXT_Click();
     void cmdSLIDE_Click();

@@ -1,7 +1,7 @@
 #pragma once
 // A subject folder of empty picture files below a temporary program folder, for the tests of a
 // game's rules: the program uses the folder while the object lives. Also the rows of a table over
-// the names of both language variants.
+// the names of both language variants, and those of the steps through a deck of thumbnails.
 #include "games/GameFrame.h"
 #include "platform/forms/Paths.h"
 
@@ -58,4 +58,29 @@ inline void addVariantRows()
                              << QStringList { "colour", "grey", "cat", "dog", "hen", "pig" };
     QTest::newRow("american") << variants << "AMERICAN"
                               << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
+}
+
+// Adds the columns "names", "language", "from", "back" and "next" of a table of the steps through
+// the deck of thumbnails that the listening and flash-card games keep: from a deck position, Back
+// and Next wrap over the deck's cards, whatever pictures of the other variant the folder lists.
+inline void addDeckStepRows()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("next");
+
+    const QStringList farm { "cow", "duck", "goat", "hen", "pig" };
+    const QStringList otherLast = farm + QStringList { "ram type_uk", "yak type_uk" };
+    // Listed as bus, lorry, subway, tram, truck: three cards in British, four in American.
+    const QStringList mixed { "bus", "lorry type_uk", "subway type_us", "tram", "truck type_us" };
+    QTest::newRow("all fit, first") << farm << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("all fit, last") << farm << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("other variant listed last, first") << otherLast << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("other variant listed last, last") << otherLast << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("british among american, first") << mixed << "BRITISH" << 0 << 2 << 1;
+    QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
+    QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
+    QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
 }

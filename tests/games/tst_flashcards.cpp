@@ -275,26 +275,7 @@ void tst_flashcards::stepsThroughTheDeck()
     QCOMPARE(t.game.lngPICINDEX, 0L);
 }
 
-void tst_flashcards::arrowsWrapOverTheCards_data()
-{
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("from"); // the deck position shown
-    QTest::addColumn<int>("back");
-    QTest::addColumn<int>("next");
-
-    const QStringList otherLast = kFarm + QStringList { "ram type_uk", "yak type_uk" };
-    // Listed as bus, lorry, subway, tram, truck: three cards in British, four in American.
-    const QStringList mixed { "bus", "lorry type_uk", "subway type_us", "tram", "truck type_us" };
-    QTest::newRow("all fit, first") << kFarm << "AMERICAN" << 0 << 4 << 1;
-    QTest::newRow("all fit, last") << kFarm << "AMERICAN" << 4 << 3 << 0;
-    QTest::newRow("other variant listed last, first") << otherLast << "AMERICAN" << 0 << 4 << 1;
-    QTest::newRow("other variant listed last, last") << otherLast << "AMERICAN" << 4 << 3 << 0;
-    QTest::newRow("british among american, first") << mixed << "BRITISH" << 0 << 2 << 1;
-    QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
-    QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
-    QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
-}
+void tst_flashcards::arrowsWrapOverTheCards_data() { addDeckStepRows(); }
 
 void tst_flashcards::arrowsWrapOverTheCards()
 {
