@@ -80,10 +80,10 @@ void FindWordGame::NextWord()
     picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + answer);
     lblSPEAK = WordOf(answer);
 
-    // Three more names of the variant, then one of any variant; the last one's choice stays empty
-    // when it is of the other variant. Fewer when the folder has no more.
+    // Four more names of the variant; fewer when the folder has no more, and the choices left
+    // over stay without a caption.
     for (int k = 0; k < kChoices - 1; ++k)
-        if (!addOther(k < kChoices - 2))
+        if (!addOther())
             break;
 
     for (int i = kChoices - 1; i >= 0; --i)
@@ -92,8 +92,7 @@ void FindWordGame::NextWord()
         if (lstLIST.isEmpty())
             break;
         const int m = RandomIndex(*options.random, int(lstLIST.size()));
-        if (fits(lstLIST[m]))
-            c.caption = WordOf(lstLIST[m]);
+        c.caption = WordOf(lstLIST[m]);
         lstLIST.removeAt(m);
     }
 
@@ -101,12 +100,12 @@ void FindWordGame::NextWord()
     host.SetTimer(FindWordHost::Timer::Visual, true);
 }
 
-bool FindWordGame::addOther(bool fitting)
+bool FindWordGame::addOther()
 {
     std::vector<int> candidates;
     for (int i = 0; i < lngFILECOUNT; ++i) {
         const QString name = flbPICTURES.List(i);
-        if (lstLIST.contains(name) || WordOf(name).isEmpty() || (fitting && !fits(name)))
+        if (lstLIST.contains(name) || WordOf(name).isEmpty() || !fits(name))
             continue;
         candidates.push_back(i);
     }
@@ -138,9 +137,13 @@ void FindWordGame::tmrINTERVAL_Timer()
         host.SetTimer(FindWordHost::Timer::Visual, false);
         return;
     }
-    choices[std::size_t(lngREVEALED)].visible = true;
+    // A choice without a caption (the folder has too few words) stays hidden, and silent.
+    Choice& shown = choices[std::size_t(lngREVEALED)];
     ++lngREVEALED;
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, QStringLiteral("1")));
+    if (!shown.caption.isEmpty()) {
+        shown.visible = true;
+        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, QStringLiteral("1")));
+    }
     host.SetTimer(FindWordHost::Timer::Interval, false);
 }
 

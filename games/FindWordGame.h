@@ -8,7 +8,9 @@
 //
 // Every draw is made among the files that can be used at that moment, so a turn is always dealt
 // at once or not at all: a folder with fewer than two usable words (fitting the language variant,
-// not empty) deals no turn, and the window says so in its prompt. The turn dealt after a choice
+// not empty) deals no turn, and the window says so in its prompt. All five choices are drawn among
+// the files of the variant; with fewer than five, the choices left over have no caption and are
+// never shown. The turn dealt after a choice
 // follows the variant of its moment, which the settings may have changed meanwhile.
 #include "games/GameFrame.h"
 
@@ -95,9 +97,9 @@ public:
 
 private:
     bool fits(const QString& fileName) const;
-    // Adds one more name drawn among the usable files not in lstLIST (that fit the language
-    // when fitting); false when there is none.
-    bool addOther(bool fitting);
+    // Adds one more name drawn among the usable files of the variant not in lstLIST; false when
+    // there is none.
+    bool addOther();
     // The turn after a judged choice, of the variant of this moment.
     void nextTurn();
     void setCover(double top);
