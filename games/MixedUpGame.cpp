@@ -54,11 +54,18 @@ void MixedUpGame::Form_Load(const GameOptions& given)
     if (flbPICTURES.ListCount() > 0)
         StartNewGame(options);
     lngSCORE = 0;
+    loadWord = playing;
 }
 
 void MixedUpGame::StartNewGame(const GameOptions& given)
 {
     options = given;
+    // The game menu's start after the load draws a word other than the load's; a folder of one
+    // word keeps the load's rather than show none.
+    if (loadWord && QualifyingWords(flbPICTURES, options.language, strANSWER).empty()) {
+        loadWord = false;
+        return;
+    }
     keysShown.fill(true);
     coverTop = kCoverTop;
     lblSCRAMBLED_Tag = QStringLiteral(" ");
@@ -74,6 +81,7 @@ void MixedUpGame::NextWord(const GameOptions& given)
 
 void MixedUpGame::drawWord(bool keysOfTheName)
 {
+    loadWord = false;
     // The draw takes among the entries that can become the word (never the listing's first, never
     // the word before), so it ends even when none can.
     const auto drawn = DrawWord(flbPICTURES, options, strANSWER);

@@ -67,7 +67,8 @@ public:
 
     // The window's load: the listing, a first word when it lists any, a run of 0.
     void Form_Load(const GameOptions& options);
-    // A new word and a new run's bar; the game in play is of these options from now on.
+    // A new word and a new run's bar; the game in play is of these options from now on. Right
+    // after the load, when no word but the load's can be drawn, the load's stays.
     void StartNewGame(const GameOptions& options);
     // The next word after a right one: the bar stays, the keys are those of the word alone.
     void NextWord(const GameOptions& options);
@@ -115,6 +116,8 @@ private:
     int scaleHeight;
     GameOptions options;
     bool playing = false;
+    // The word on show is the one the load drew, and no other has been drawn since.
+    bool loadWord = false;
     QPixmap picMAIN;
     QString lblSCRAMBLED;
     QString lblSCRAMBLED_Tag;
