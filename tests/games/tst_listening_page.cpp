@@ -140,8 +140,13 @@ void tst_listening_page::wrongAnswerByClick()
     QVERIFY(wrong);
     const QString shown = wrong->Tag;
     MessageCloser closer;
+    // The page's big picture is empty while the message is open, so that the message finds the
+    // right word's picture by its name instead of showing the wrong one.
+    QList<bool> pageEmpty;
+    closer.whileOpen = [&] { pageEmpty << game()->picMAIN->Picture().isNull(); };
     click(wrong);
     QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(pageEmpty, QList<bool>({ true }));
     // No closing point; the right word's picture found by its name; its recording on the picture.
     QCOMPARE(closer.shown[0].text, "Sorry, the word is " + asked);
     QVERIFY(closer.shown[0].picture1);
