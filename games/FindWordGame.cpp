@@ -2,7 +2,7 @@
 
 #include "platform/basic/Basic.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QSet>
 #include <vector>
@@ -23,7 +23,7 @@ QString FindWordGame::WordOf(const QString& fileName)
 
 bool FindWordGame::fits(const QString& fileName) const
 {
-    return mod_MAIN::FitsLanguage(fileName, options.language);
+    return wordfiles::FitsLanguage(fileName, options.language);
 }
 
 QString FindWordGame::runCaption() const
@@ -142,7 +142,7 @@ void FindWordGame::tmrINTERVAL_Timer()
     ++lngREVEALED;
     if (!shown.caption.isEmpty()) {
         shown.visible = true;
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, QStringLiteral("1")));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, QStringLiteral("1")));
     }
     host.SetTimer(FindWordHost::Timer::Interval, false);
 }
@@ -151,13 +151,13 @@ void FindWordGame::picMAIN_Click()
 {
     if (tooFewWords)
         return;
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSPEAK));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSPEAK));
 }
 
 void FindWordGame::praise()
 {
     host.Play(FindWordHost::Effect::Correct);
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSPEAK));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSPEAK));
 }
 
 void FindWordGame::pneCHOOSE_Click(int index)

@@ -1,7 +1,7 @@
 #include "games/FlashCardsGame.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -52,7 +52,7 @@ void FlashCardsGame::findCardFiles()
     cardFiles.clear();
     for (int i = 0; i < flbPICTURES.ListCount(); ++i) {
         const QString name = flbPICTURES.List(i);
-        if (mod_MAIN::FitsLanguage(name, options.language) && !cardWord(name).isEmpty())
+        if (wordfiles::FitsLanguage(name, options.language) && !cardWord(name).isEmpty())
             cardFiles.push_back(i);
     }
 }
@@ -182,7 +182,7 @@ void FlashCardsGame::playWord(const QString& word)
 {
     // An empty word names no recording.
     if (!word.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, word));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, word));
 }
 
 } // namespace games

@@ -1,8 +1,8 @@
 #include "games/GameFrame.h"
 
 #include "platform/forms/Controls.h"
+#include "shell/WordFiles.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +89,7 @@ void PlayEffect(Effect effect)
 
 void LoadPictureList(forms::FileListBox& list, const QString& subject)
 {
-    list.setPath(mod_MAIN::SubjectFolder(subject));
+    list.setPath(wordfiles::SubjectFolder(subject));
 }
 
 } // namespace games

@@ -2,8 +2,8 @@
 // What the six games share: the steps that turn a picture file name into its word, the random
 // pick, the listing of the subject folder, and what a game's rules are given when a game starts.
 // Each game applies the word steps itself, in its own order at each of its sites. The language
-// test of the word steps is mod_MAIN::FitsLanguage(name, language); a word's recording is
-// mod_MAIN::WordSoundPath(subject, word), which the result messages use too.
+// test of the word steps is wordfiles::FitsLanguage(name, language); a word's recording is
+// wordfiles::WordSoundPath(subject, word), which the result messages use too.
 //
 // A step that cannot apply (a name too short for its extension, a name without a dot) gives
 // nothing, and the caller keeps what it had.
@@ -31,7 +31,7 @@ namespace games {
 struct GameOptions {
     // The subject's name, also its folder below the program's files folder.
     QString subject;
-    // The language variant for mod_MAIN::FitsLanguage.
+    // The language variant for wordfiles::FitsLanguage.
     QString language;
     // The generator of every draw; set whenever a game starts.
     basic::RandomSource* random = nullptr;

@@ -2,7 +2,7 @@
 
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -132,7 +132,7 @@ void HiddenWordsGame::wordFound()
     const long points = kMaxMisses - lngMISSES;
     host.Play(HiddenWordsHost::Effect::Win);
     host.PlayLetters(strCURRENTWORD);
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strCURRENTWORD));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, strCURRENTWORD));
     if (!host.ShowWord(QStringLiteral("Well done!"),
             QStringLiteral(" The word is ") + strCURRENTWORD + u'.', strANSWER))
         return;
@@ -169,7 +169,7 @@ void HiddenWordsGame::picMAIN_Click()
 {
     host.SetStop(true);
     if (!strCURRENTWORD.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strCURRENTWORD));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, strCURRENTWORD));
 }
 
 void HiddenWordsGame::Form_Click() { host.SetStop(true); }

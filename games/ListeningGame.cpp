@@ -1,7 +1,7 @@
 #include "games/ListeningGame.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -25,7 +25,7 @@ namespace {
         if (!text)
             return QString();
         const QString word = DropOrderPrefix(*text);
-        if (!mod_MAIN::FitsLanguage(word, language))
+        if (!wordfiles::FitsLanguage(word, language))
             return QString();
         return StripVariantTags(word);
     }
@@ -125,7 +125,7 @@ void ListeningGame::playWord(const QString& word)
 {
     // An empty word names no recording.
     if (!word.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, word));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, word));
 }
 
 void ListeningGame::imgLOAD_Click(int index)

@@ -2,7 +2,7 @@
 
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QSet>
 #include <algorithm>
@@ -182,7 +182,7 @@ void MixedUpGame::Check(const QString& typed)
 
     ++lngSCORE;
     showRun();
-    const QString recording = mod_MAIN::WordSoundPath(options.subject, word);
+    const QString recording = wordfiles::WordSoundPath(options.subject, word);
     const QString head = QStringLiteral("Well done!");
     const QString text = QStringLiteral(" The word is ") + word + u'.';
     host.Play(MixedUpHost::Effect::Correct);
@@ -233,7 +233,7 @@ void MixedUpGame::cmdPASS_Click(const GameOptions& given)
 void MixedUpGame::picMAIN_Click()
 {
     if (playing)
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSCRAMBLED_Tag));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSCRAMBLED_Tag));
 }
 
 } // namespace games

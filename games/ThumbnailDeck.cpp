@@ -2,7 +2,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QHash>
 #include <QPainter>
@@ -67,7 +67,7 @@ void ThumbnailDeck::Fill(
     cards = 0;
     filledFor = language;
     for (const QString& name : list.Files()) {
-        if (!mod_MAIN::FitsLanguage(name, language))
+        if (!wordfiles::FitsLanguage(name, language))
             continue;
         const QString word = SlotWord(name);
         if (word.isEmpty())

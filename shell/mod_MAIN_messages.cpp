@@ -5,6 +5,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
+#include "shell/WordFiles.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
@@ -22,7 +23,7 @@ namespace {
     // The recording of a picture's word, kept in the picture's Tag.
     QString WordSoundTag(const QString& folder, const QString& word)
     {
-        return WordSoundPath(folder, word);
+        return wordfiles::WordSoundPath(folder, word);
     }
 
     // The first file of the active game page's picture list whose name holds word.
@@ -101,7 +102,7 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
         dialog->picMAIN->setPicture(given);
     } else if (const auto name = pictureFileFor(main, word)) {
         // A file that cannot be read leaves the layout's picture in place.
-        const QPixmap found(SubjectFile(folder, *name));
+        const QPixmap found(wordfiles::SubjectFile(folder, *name));
         if (!found.isNull())
             dialog->picMAIN->setPicture(found);
     }

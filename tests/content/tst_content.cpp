@@ -3,8 +3,8 @@
 // own steps, recordings decoded with the program's own audio layer.
 #include "games/GameFrame.h"
 #include "platform/audio/Audio.h"
+#include "shell/WordFiles.h"
 #include "shell/frm_MENUHOME.h"
-#include "shell/mod_MAIN.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -141,7 +141,7 @@ private slots:
         for (const QString& name : names) {
             QVERIFY2(
                 name.count(QLatin1Char('.')) == 1, qPrintable(name + ": a \".\" besides \".edi\""));
-            if (!mod_MAIN::FitsLanguage(name, language))
+            if (!wordfiles::FitsLanguage(name, language))
                 continue;
             const QString word = wordOf(name);
             const QByteArray where
@@ -273,8 +273,8 @@ private slots:
         QFETCH(QString, american);
         QStringList britishOnly, americanOnly;
         for (const QString& name : pictures(subject)) {
-            const bool uk = mod_MAIN::FitsLanguage(name, QStringLiteral("BRITISH"));
-            const bool us = mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN"));
+            const bool uk = wordfiles::FitsLanguage(name, QStringLiteral("BRITISH"));
+            const bool us = wordfiles::FitsLanguage(name, QStringLiteral("AMERICAN"));
             if (uk && !us)
                 britishOnly << wordOf(name);
             if (us && !uk)

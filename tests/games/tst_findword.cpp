@@ -6,7 +6,7 @@
 #include "TestSubject.h"
 #include "games/FindWordGame.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -182,7 +182,7 @@ void tst_findword::turnsOfAListing()
     int fittingFiles = 0;
     for (const QString& name : names)
         if (usable.contains(FindWordGame::WordOf(name + ".edi"))
-            && mod_MAIN::FitsLanguage(name, language))
+            && wordfiles::FitsLanguage(name, language))
             ++fittingFiles;
     t.game.Form_Activate(subject.options());
     QString previous;

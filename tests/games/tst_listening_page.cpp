@@ -7,6 +7,7 @@
 #include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_LISTENING.h"
+#include "shell/WordFiles.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
 
@@ -64,7 +65,7 @@ void tst_listening_page::opensFromTheGameMenu()
     // The deck: a thumbnail for each fitting picture, in listing order, with its word.
     const int fitting
         = int(std::count_if(game()->flbPICTURES.Files().begin(), game()->flbPICTURES.Files().end(),
-            [](const QString& name) { return mod_MAIN::FitsLanguage(name, "AMERICAN"); }));
+            [](const QString& name) { return wordfiles::FitsLanguage(name, "AMERICAN"); }));
     QVERIFY(fitting >= 8);
     for (int k = 0; k < 26; ++k) {
         forms::Image* thumb = game()->imgLOAD[std::size_t(k)];
