@@ -1,4 +1,6 @@
 #include "games/FindWordGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/basic/Basic.h"
 #include "platform/forms/Controls.h"

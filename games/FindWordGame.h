@@ -12,7 +12,7 @@
 // the files of the variant; with fewer than five, the choices left over have no caption and are
 // never shown. The turn dealt after a choice
 // follows the variant of its moment, which the settings may have changed meanwhile.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 
 #include <QPixmap>
 #include <QString>

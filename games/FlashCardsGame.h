@@ -13,7 +13,7 @@
 // word; with none, the game shows no card and offers nothing to turn. The next random card and the
 // next step through the deck follow the variant of their moment (the settings may have changed
 // it): the deck is then filled anew for it.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "games/ThumbnailDeck.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "games/GamePage.h"
+#include "games/WordSteps.h"
 
-#include "games/GameFrame.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
 #include "shell/Windows.h"
@@ -18,6 +18,10 @@
 namespace games {
 
 namespace {
+    // The effects by Effect, in its order.
+    constexpr void (*kEffects[])() = { fcn_AUDIO::PlayClick, fcn_AUDIO::PlayClickButton,
+        fcn_AUDIO::PlayCorrect, fcn_AUDIO::PlayIncorrect, fcn_AUDIO::PlayLose, fcn_AUDIO::PlayWin };
+
     // The logo banner of the backgrounds; the close image lies over it.
     constexpr int kBannerLeft = 0, kBannerTop = 0, kBannerWidth = 5700, kBannerHeight = 1500;
     // The white framed bar beside the banner that holds the subject label.
@@ -179,6 +183,8 @@ void GamePage::imgCLOSE_Click()
     // Pages always fill the main window, so showing the menu shows it maximized.
     shell::showGameMenu();
 }
+
+void PlayEffect(Effect effect) { kEffects[std::size_t(effect)](); }
 
 void GamePage::Form_Activate()
 {

@@ -12,9 +12,9 @@
 //   handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
 // - the rules are a plain class behind a narrow host interface that the page implements (show
 //   this, play that, open this message); every start of a game hands them gameOptions()
-//   (games/GameFrame.h). Only the page reads its labels and the shared state; the messages name
+//   (games/GameHost.h). Only the page reads its labels and the shared state; the messages name
 //   the subject by the page's subject label, which the page reads when it shows them.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
@@ -22,6 +22,9 @@
 #include <QPixmap>
 
 namespace games {
+
+// Plays an effect to its end (fcn_AUDIO); at once, silently, when it cannot.
+void PlayEffect(Effect effect);
 
 class GamePage : public forms::Form, public GamePictureList {
     Q_OBJECT

@@ -6,7 +6,7 @@
 // maps its clicks onto these operations and draws the state they keep; everything the rules make
 // happen outside themselves goes through HiddenWordsHost, so tests drive them with scripted
 // random numbers and a fake host.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "games/WordDraw.h"
 #include "platform/forms/OleColor.h"
 

@@ -13,7 +13,7 @@
 // asked: the prompt says so and the thumbnails are inert. A question of another variant than the
 // deck's (the settings changed it meanwhile) first fills the deck of that variant, so that the
 // question follows the variant and can still be answered right.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "games/ThumbnailDeck.h"
 
 #include <QPixmap>

@@ -1,4 +1,6 @@
 #include "games/MemoryGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
 #include "shell/WordFiles.h"

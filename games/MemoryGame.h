@@ -5,7 +5,7 @@
 // the rules make happen outside themselves goes through MemoryHost, so tests drive them with
 // scripted random numbers and a fake host. What a game plays (subject, language variant, random
 // generator) comes with every start, as GameOptions.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "platform/forms/OleColor.h"
 
 #include <QPixmap>

@@ -1,4 +1,6 @@
 #include "games/MixedUpGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"

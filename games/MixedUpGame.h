@@ -6,7 +6,7 @@
 // clicks and keys onto these operations and draws the state they keep; everything the rules make
 // happen outside themselves goes through MixedUpHost, so tests drive them with scripted random
 // numbers and a fake host.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "games/WordDraw.h"
 
 #include <QPixmap>

@@ -1,4 +1,5 @@
 #include "games/ThumbnailDeck.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"

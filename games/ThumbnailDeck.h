@@ -9,7 +9,6 @@
 // DropOrderPrefix, after FitsLanguage of the whole name. A name whose word comes out empty takes
 // no slot: it could only show a picture that no word belongs to. Pictures after the 26th that fit
 // find no slot and are not loaded.
-#include "games/GameFrame.h"
 
 #include <QPixmap>
 #include <QString>

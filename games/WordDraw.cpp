@@ -1,4 +1,6 @@
 #include "games/WordDraw.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
 #include "shell/WordFiles.h"

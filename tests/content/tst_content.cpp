@@ -1,7 +1,7 @@
 // The generated sample data (files/ beside the program) against what every game needs, for
 // every subject of the home menu in both language variants. Words are derived with the games'
 // own steps, recordings decoded with the program's own audio layer.
-#include "games/GameFrame.h"
+#include "games/WordSteps.h"
 #include "platform/audio/Audio.h"
 #include "shell/WordFiles.h"
 #include "shell/frm_MENUHOME.h"

@@ -4,7 +4,7 @@
 // that read (a small green one) unless their file is named in unreadable; each game's fake host
 // derives from LoggingHost<its host interface, its rules> and adds the rest of its interface. A
 // GameTable holds the rules over their fake host and their own list of "*.edi" pictures.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>

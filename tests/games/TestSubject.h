@@ -2,7 +2,7 @@
 // A subject folder of empty picture files below a temporary program folder, for the tests of a
 // game's rules: the program uses the folder while the object lives. Also the rows of a table over
 // the names of both language variants, and those of the steps through a deck of thumbnails.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 #include "platform/forms/Paths.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "BadFolders.h"
 #include "DeckChecks.h"
 #include "games/PaneDriver.h"
+#include "games/WordSteps.h"
 #include "games/frm_FCARDS.h"
 #include "shell/WordFiles.h"
 

@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/FindWordGame.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 #include "shell/WordFiles.h"
 

@@ -1,7 +1,8 @@
 // The game frame: the word steps and the language test, the random pick, the subject listing
 // and the path of a word's recording (which the result messages use too).
 #include "ScriptedRandom.h"
-#include "games/GameFrame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Paths.h"
 #include "shell/WordFiles.h"

@@ -7,6 +7,7 @@
 #include "TestSubject.h"
 #include "games/HiddenWordsGame.h"
 #include "games/WordDraw.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>

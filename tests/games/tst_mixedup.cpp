@@ -6,6 +6,7 @@
 #include "TestSubject.h"
 #include "games/MixedUpGame.h"
 #include "games/WordDraw.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>
