@@ -131,10 +131,10 @@ QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
     return QPixmap::fromImage(reader.read());
 }
 
-void GamePage::setSubjectLabel(const QString& subject)
+void GamePage::setSubjectLabel(const QString& title)
 {
     if (subjectLabel)
-        subjectLabel->setCaption(subject);
+        subjectLabel->setCaption(title);
 }
 
 QString GamePage::subjectCaption() const
@@ -142,18 +142,18 @@ QString GamePage::subjectCaption() const
     return subjectLabel ? subjectLabel->Caption() : QString();
 }
 
-void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN::strSUBJECT); }
+void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, playedSubject); }
 
 GameOptions GamePage::gameOptions() const
 {
-    return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+    return { playedSubject, mod_MAIN::strLANGUAGE, &basic::random() };
 }
 
 bool GamePage::showWinMessage(
     forms::Image* pic, const QString& head, const QString& text, const QString& word)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowWinMessage(pic, head, text, subjectCaption(), word);
+    mod_MAIN::ShowWinMessage(pic, head, text, playedSubject, word);
     return self && !self->isUnloading();
 }
 
@@ -161,7 +161,7 @@ bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QSt
     const QString& text, const QString& word1, const QString& word2)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, subjectCaption(), word1, word2);
+    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, playedSubject, word1, word2);
     return self && !self->isUnloading();
 }
 

@@ -8,12 +8,13 @@
 //   nowhere else (shell/GameOpening.h):
 //       const shell::GameRegistration registration(
 //           shell::gamePage<frm_MEMORY>(3, QStringLiteral("frm_MEMORY")));
-//   The game menu then opens it with shell::openGamePage<G>(subject): load (the page's own load
-//   handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu; activation comes after.
+//   The game menu then opens it with shell::openGamePage<G>(subject): setSubject, load (the
+//   page's own load handler runs), setSubjectLabel, Show, LoadPictureList, StartFromMenu;
+//   activation comes after.
 // - the rules are a plain class behind a narrow host interface that the page implements (show
 //   this, play that, open this message); every start of a game hands them gameOptions()
-//   (games/GameHost.h). Only the page reads its labels and the shared state; the messages name
-//   the subject by the page's subject label, which the page reads when it shows them.
+//   (games/GameHost.h). Only the page reads its labels and the shared state; the subject is the
+//   one its opener gave it, which the rules play and the messages name.
 #include "games/GameHost.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -34,10 +35,15 @@ public:
 
     int GameNumber() const { return Tag.toInt(); }
 
-    void setSubjectLabel(const QString& subject);
+    // The subject the page plays, given by its opener before it loads: its rules play it and its
+    // result messages name it.
+    void setSubject(const QString& played) { playedSubject = played; }
+    const QString& subject() const { return playedSubject; }
+    // The subject label shows the subject's title.
+    void setSubjectLabel(const QString& title);
     QString subjectCaption() const;
 
-    // Points flbPICTURES at the current subject's folder (strSUBJECT).
+    // Points flbPICTURES at the subject's folder.
     virtual void LoadPictureList();
     // The public starter the game menu calls after LoadPictureList; none by default.
     virtual void StartFromMenu() { }
@@ -61,8 +67,8 @@ public:
     static QPixmap LoadPicture(const QString& path, QSize shown);
 
 protected:
-    // What a game started now plays: the current subject (strSUBJECT) and language variant
-    // (strLANGUAGE), and the program's random generator.
+    // What a game started now plays: the page's subject, the language variant in play
+    // (strLANGUAGE) and the program's random generator.
     GameOptions gameOptions() const;
     // Makes the subject label at its layout place; each game names it its own way.
     forms::Label* createSubjectLabel(const QString& designCaption);
@@ -85,9 +91,8 @@ protected:
     };
     LevelBar createLevelBar(int left, int top, int width, int height, forms::OLE_COLOR back,
         int coverWidth, int coverHeight, forms::OLE_COLOR coverFill, forms::OLE_COLOR coverBorder);
-    // The result messages over this page, naming the subject by the page's subject label; each
-    // returns when closed, with false when the page went away meanwhile (unloaded), and then the
-    // game does nothing further.
+    // The result messages over this page, naming the page's subject; each returns when closed, with
+    // false when the page went away meanwhile (unloaded), and then the game does nothing further.
     bool showWinMessage(
         forms::Image* pic, const QString& head, const QString& text, const QString& word);
     bool showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
@@ -102,6 +107,7 @@ protected:
     void Form_Activate() override;
 
 private:
+    QString playedSubject;
     forms::Label* subjectLabel = nullptr;
 };
 

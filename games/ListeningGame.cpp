@@ -48,12 +48,10 @@ QString CombinedSoundCaption(const QString& word)
     return soundCaption(sound);
 }
 
-bool UsesCombinedSound(const QString& subjectCaption)
+bool UsesCombinedSound(const QString& subject)
 {
-    // The subject of letter pairs, and the caption that named them when the subjects had
-    // shorter names.
-    return subjectCaption == QStringLiteral("combined sounds")
-        || subjectCaption == QStringLiteral("Combined");
+    // The subject of letter pairs, and the name it had when the subjects had shorter names.
+    return subject == QStringLiteral("combined sounds") || subject == QStringLiteral("Combined");
 }
 
 ListeningGame::ListeningGame(ListeningHost& host, forms::FileListBox& list)

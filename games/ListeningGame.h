@@ -32,8 +32,8 @@ QString FirstSoundCaption(const QString& word);
 // The same by letter pairs: "ch", "th", "sh" or "ph" when the word holds one anywhere (tried in
 // that order), otherwise its first two letters ("cheese" gives "CH ch", "octagon" "OC oc").
 QString CombinedSoundCaption(const QString& word);
-// Whether the words of a subject take the letter-pair rule, by the subject label's caption.
-bool UsesCombinedSound(const QString& subjectCaption);
+// Whether the words of a subject take the letter-pair rule, by the subject's name.
+bool UsesCombinedSound(const QString& subject);
 
 class ListeningHost : public VariantSource {
 public:

@@ -136,7 +136,7 @@ void frm_LISTENING::Form_Load()
 
 void frm_LISTENING::LoadPictureList()
 {
-    game.LoadPictureList(gameOptions(), games::UsesCombinedSound(lblTYPE->Caption()));
+    game.LoadPictureList(gameOptions(), games::UsesCombinedSound(subject()));
     drawState();
 }
 
@@ -231,10 +231,8 @@ void frm_LISTENING::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFil
 
 bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_LISTENING> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblTYPE->Caption(), word);
-    return self && self->stillLoaded();
+    return showWinMessage(picMAIN, head, text, word);
 }
 
 bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)

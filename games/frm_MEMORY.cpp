@@ -172,7 +172,7 @@ bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, con
 bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
 {
     drawState();
-    return showCongratulations(head, text, lblAnimalsfrm_MEMORY->Caption(), word);
+    return showCongratulations(head, text, subject(), word);
 }
 
 bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,
