@@ -5,10 +5,6 @@
 #include "platform/forms/Units.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_ITEMS.h"
-#include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -40,7 +36,7 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
     forms::place(imgCLOSE, kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight);
     imgCLOSE->setCursor(Qt::PointingHandCursor);
     connect(imgCLOSE, &forms::Image::Click, this, &GamePage::imgCLOSE_Click);
-    connect(imgCLOSE, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(imgCLOSE, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgWEB = shell::createWebImage(this);
 }
@@ -146,14 +142,14 @@ void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, playedSub
 
 GameOptions GamePage::gameOptions() const
 {
-    return { playedSubject, mod_MAIN::strLANGUAGE, &basic::random() };
+    return { playedSubject, shell::languageVariant(), &basic::random() };
 }
 
 bool GamePage::showWinMessage(
     forms::Image* pic, const QString& head, const QString& text, const QString& word)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowWinMessage(pic, head, text, playedSubject, word);
+    shell::showWinMessage(pic, head, text, playedSubject, word);
     return self && !self->isUnloading();
 }
 
@@ -161,7 +157,7 @@ bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QSt
     const QString& text, const QString& word1, const QString& word2)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, playedSubject, word1, word2);
+    shell::showLoseMessage(pic1, pic2, head, text, playedSubject, word1, word2);
     return self && !self->isUnloading();
 }
 
@@ -169,16 +165,14 @@ bool GamePage::showCongratulations(
     const QString& head, const QString& text, const QString& folder, const QString& word)
 {
     QPointer<GamePage> self(this);
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+    shell::showCongratulations(head, text, folder, word);
     return self && !self->isUnloading();
 }
 
 void GamePage::imgCLOSE_Click()
 {
     fcn_AUDIO::PlayClickButton();
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->strVal(0);
+    shell::clearSection();
     shell::unloadForm(this);
     // Pages always fill the main window, so showing the menu shows it maximized.
     shell::showGameMenu();
@@ -190,8 +184,7 @@ void GamePage::Form_Activate()
 {
     if (!titleOnActivate)
         return;
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->TITLESET();
+    shell::refreshTitle();
 }
 
 } // namespace games

@@ -4,7 +4,6 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
-#include "shell/mod_MAIN.h"
 
 #include <QPainter>
 
@@ -92,8 +91,7 @@ WordPicture CreateWordPicture(QWidget* page)
     forms::place(w.picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     w.picMAIN->setBackColor(0xFFFFFF);
     w.picMAIN->setCursor(Qt::PointingHandCursor);
-    QObject::connect(
-        w.picMAIN, &forms::Image::MouseMove, page, [] { mod_MAIN::ShowPointerHand(); });
+    QObject::connect(w.picMAIN, &forms::Image::MouseMove, page, [] { forms::ShowPointerHand(); });
     return w;
 }
 

@@ -3,8 +3,8 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QPointer>
 
@@ -76,7 +76,7 @@ frm_FCARDS::frm_FCARDS()
     onClick(Pane2, &FlashCardsGame::Pane2_Click);
     connect(picfraCARD, &forms::Image::Click, this,
         [this] { step([this] { game.picfraCARD_Click(); }); });
-    connect(picfraCARD, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(picfraCARD, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
     connect(lblYellowBalloons, &forms::Label::Click, this,
         [this] { step([this] { game.lblYellowBalloons_Click(); }); });
 
@@ -90,7 +90,7 @@ frm_FCARDS::frm_FCARDS()
     imgNEXT = games::CreateDeckArrow(this, true);
     for (forms::Image* area : { imgPLAY, imgPREV, imgNEXT }) {
         area->setCursor(Qt::PointingHandCursor);
-        connect(area, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        connect(area, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
     }
     connect(
         imgPLAY, &forms::Image::Click, this, [this] { step([this] { game.imgPLAY_Click(); }); });
@@ -194,6 +194,6 @@ bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
     return showCongratulations(head, text, QString(), QString());
 }
 
-void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_FCARDS::AddPoints(long points) { shell::increaseScore(points); }
 
 QString frm_FCARDS::VariantNow() const { return gameOptions().language; }

@@ -2,8 +2,8 @@
 
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -113,7 +113,7 @@ void frm_HIDDENW::CheckSelectedLetter(const QString& letter)
 
 void frm_HIDDENW::imgCLOSE_Click()
 {
-    mod_MAIN::bSTOP = true;
+    shell::setStopFlag(true);
     GamePage::imgCLOSE_Click();
 }
 
@@ -187,10 +187,10 @@ bool frm_HIDDENW::ShowCongratulations(const QString& head, const QString& text)
     return showCongratulations(head, text, QString(), QString());
 }
 
-void frm_HIDDENW::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_HIDDENW::AddPoints(long points) { shell::increaseScore(points); }
 
-void frm_HIDDENW::SetStop(bool stop) { mod_MAIN::bSTOP = stop; }
+void frm_HIDDENW::SetStop(bool stop) { shell::setStopFlag(stop); }
 
-bool frm_HIDDENW::Stopped() const { return mod_MAIN::bSTOP; }
+bool frm_HIDDENW::Stopped() const { return shell::stopFlag(); }
 
-void frm_HIDDENW::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
+void frm_HIDDENW::SetCurrentWord(const QString& word) { shell::setCurrentWord(word); }

@@ -3,9 +3,8 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_MAIN.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -24,7 +23,7 @@ constexpr double kPromptPoints = 26.25, kSoundPoints = 72, kWordPoints = 36;
 void handOver(forms::Image* image)
 {
     image->setCursor(Qt::PointingHandCursor);
-    QObject::connect(image, &forms::Image::MouseMove, image, [] { mod_MAIN::ShowPointerHand(); });
+    QObject::connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
 }
 }
 
@@ -72,7 +71,7 @@ frm_LISTENING::frm_LISTENING()
     lblWORD->setCaption(QStringLiteral("      "));
     lblWORD->setCursor(Qt::PointingHandCursor);
     connect(lblWORD, &forms::Label::Click, this, &frm_LISTENING::PlayShownWord);
-    connect(lblWORD, &forms::Label::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(lblWORD, &forms::Label::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 10650, 5850, 750, 750);
@@ -129,8 +128,7 @@ frm_LISTENING::frm_LISTENING()
 void frm_LISTENING::Form_Load()
 {
     games::SetPaneCaption(pneAGAIN, QStringLiteral("Play again"));
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->TITLESET();
+    shell::refreshTitle();
     LoadPictureList();
 }
 
@@ -241,7 +239,7 @@ bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text
     return showCongratulations(head, text, QString(), QString());
 }
 
-void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_LISTENING::AddPoints(long points) { shell::increaseScore(points); }
 
 void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
 

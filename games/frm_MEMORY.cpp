@@ -2,8 +2,8 @@
 
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QPointer>
 
@@ -73,12 +73,12 @@ frm_MEMORY::frm_MEMORY()
         card->setCursor(Qt::PointingHandCursor);
         card->hide();
         connect(card, &forms::Image::Click, this, &frm_MEMORY::picCARD_Click);
-        connect(card, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        connect(card, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         auto* match = new forms::Image(card, i);
         match->setGeometry(card->rect());
         match->setCursor(Qt::PointingHandCursor);
         match->hide();
-        connect(match, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        connect(match, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         picCARD[std::size_t(i)] = card;
         imgMATCH[std::size_t(i)] = match;
     }
@@ -183,4 +183,4 @@ bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QStri
         imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head, text, word1, word2);
 }
 
-void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_MEMORY::AddPoints(long points) { shell::increaseScore(points); }

@@ -3,8 +3,8 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -200,10 +200,10 @@ bool frm_MIXEDUP::ShowCongratulations(const QString& head, const QString& text)
     return showCongratulations(head, text, QString(), QString());
 }
 
-void frm_MIXEDUP::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_MIXEDUP::AddPoints(long points) { shell::increaseScore(points); }
 
 void frm_MIXEDUP::ClearTyped() { txtUNSCRAMBLED->clear(); }
 
 void frm_MIXEDUP::TypeLetter(const QString& letter) { txtUNSCRAMBLED->insert(letter); }
 
-void frm_MIXEDUP::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
+void frm_MIXEDUP::SetCurrentWord(const QString& word) { shell::setCurrentWord(word); }

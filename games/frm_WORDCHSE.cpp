@@ -4,8 +4,8 @@
 #include "platform/com/Host.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
+#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QPointer>
 #include <array>
@@ -68,7 +68,7 @@ frm_WORDCHSE::frm_WORDCHSE()
     picMAIN->setBorder(true);
     picMAIN->setCursor(Qt::PointingHandCursor);
     connect(picMAIN, &forms::Image::Click, this, &frm_WORDCHSE::picMAIN_Click);
-    connect(picMAIN, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(picMAIN, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     lblSPEAK = new forms::Label(this);
     lblSPEAK->hide();
@@ -170,7 +170,7 @@ bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
     return showCongratulations(head, text, QString(), QString());
 }
 
-void frm_WORDCHSE::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
+void frm_WORDCHSE::AddPoints(long points) { shell::increaseScore(points); }
 
 int frm_WORDCHSE::ScaleHeight() const { return bar.ScaleHeight(); }
 
