@@ -195,7 +195,8 @@ void FindWordGame::pneCHOOSE_Click(int index)
     host.Play(FindWordHost::Effect::Win);
     if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
             QStringLiteral(" You have won ") + QString::number(kPoints)
-                + QStringLiteral(" points.")))
+                + QStringLiteral(" points."),
+            QString()))
         return;
     host.AddPoints(kPoints);
     setCover(0);

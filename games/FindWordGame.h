@@ -25,26 +25,16 @@ class FileListBox;
 
 namespace games {
 
-class FindWordHost : public VariantSource {
+class FindWordHost : public virtual GameHost {
 public:
     enum class Timer { Visual, Interval };
-    using Effect = games::Effect;
 
-    virtual ~FindWordHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
     // Switches a reveal timer; switching on a running timer does not restart it.
     virtual void SetTimer(Timer timer, bool on) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal messages; each returns when closed, with false when the game went away meanwhile
-    // (its window unloaded), and then the rules do nothing further. ShowWin shows the turn's
-    // picture and keeps the recording of word; ShowCongratulations shows the congratulations
-    // picture and keeps no recording.
+    // The modal message with the turn's picture, which keeps the recording of word; returns when
+    // closed, with false when the game went away meanwhile (its window unloaded), and then the
+    // rules do nothing further.
     virtual bool ShowWin(const QString& head, const QString& text, const QString& word) = 0;
-    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
-    virtual void AddPoints(long points) = 0;
     // The inner height of the level bar's box, in twips.
     virtual int ScaleHeight() const = 0;
 };

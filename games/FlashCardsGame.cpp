@@ -17,8 +17,7 @@ namespace {
 }
 
 FlashCardsGame::FlashCardsGame(FlashCardsHost& host, forms::FileListBox& list)
-    : host(host)
-    , flbPICTURES(list)
+    : DeckGame(host, list)
 {
 }
 
@@ -29,24 +28,17 @@ QString FlashCardsGame::scoreCaption() const
 
 void FlashCardsGame::LoadPictureList(const GameOptions& given)
 {
-    options = given;
-    games::LoadPictureList(flbPICTURES, options.subject);
-    fillDeck();
-}
-
-void FlashCardsGame::fillDeck()
-{
-    cards.Fill(flbPICTURES, options.language,
-        [this](const QString& path) { return host.LoadPicture(path); });
+    loadDeck(given);
     findCardFiles();
 }
 
 void FlashCardsGame::followVariant(const QString& language)
 {
-    if (language == options.language && language == cards.language())
+    if (language == options.language && language == thumbnails.language())
         return;
     options.language = language;
     fillDeck();
+    findCardFiles();
 }
 
 void FlashCardsGame::findCardFiles()
@@ -116,8 +108,8 @@ void FlashCardsGame::Pane1_Click()
 {
     host.Play(FlashCardsHost::Effect::Win);
     if (lngSCORE == kRun) {
-        if (!host.ShowCongratulations(
-                QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+        if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
+                QStringLiteral(" You have won 10 points."), QString()))
             return;
         host.AddPoints(10);
         lngSCORE = 0;
@@ -150,7 +142,7 @@ void FlashCardsGame::MoveToCard(long position)
 {
     // A position of the deck shows its slot; one of a card beyond the 26 slots keeps the card.
     if (position >= 0 && position < ThumbnailDeck::kSlots) {
-        const ThumbnailDeck::Slot* slot = cards.slot(int(position));
+        const ThumbnailDeck::Slot* slot = thumbnails.slot(int(position));
         shown.picture = slot ? slot->picture : QPixmap();
         shown.word = slot ? slot->word : QString();
         strANSWER = shown.word;
@@ -165,13 +157,13 @@ void FlashCardsGame::MoveToCard(long position)
 void FlashCardsGame::GoBack()
 {
     followVariant(host.VariantNow());
-    MoveToCard(cards.Before(int(lngPICINDEX)));
+    MoveToCard(thumbnails.Before(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::GoNext()
 {
     followVariant(host.VariantNow());
-    MoveToCard(cards.After(int(lngPICINDEX)));
+    MoveToCard(thumbnails.After(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::imgPREV_Click() { GoBack(); }
@@ -179,12 +171,5 @@ void FlashCardsGame::imgPREV_Click() { GoBack(); }
 void FlashCardsGame::imgNEXT_Click() { GoNext(); }
 
 void FlashCardsGame::imgPLAY_Click() { playWord(shown.word); }
-
-void FlashCardsGame::playWord(const QString& word)
-{
-    // An empty word names no recording.
-    if (!word.isEmpty())
-        host.PlayRecording(wordfiles::WordSoundPath(options.subject, word));
-}
 
 } // namespace games

@@ -1,8 +1,10 @@
 #pragma once
 // What a game's rules and the window they run in tell each other: what a game plays, handed to
-// the rules whenever a game starts (GameOptions), and the effects the rules ask for.
+// the rules whenever a game starts (GameOptions), and what the rules ask of the window
+// (GameHost).
 #include "platform/basic/Random.h"
 
+#include <QPixmap>
 #include <QString>
 
 namespace games {
@@ -16,7 +18,7 @@ namespace games {
 //
 // GamePage::gameOptions() gives them as the window has them at that moment. A start that the
 // rules make themselves (a new game after a won one) goes through the window, which passes the
-// options of that moment; so does the variant of a draw they make within a game (VariantSource).
+// options of that moment; so does the variant of a draw they make within a game (VariantNow).
 struct GameOptions {
     // The subject's name, also its folder below the program's files folder.
     QString subject;
@@ -26,16 +28,34 @@ struct GameOptions {
     basic::RandomSource* random = nullptr;
 };
 
-// What the window tells the rules of a game that draws within a game (the next question, card or
-// turn after an answer): the language variant of that moment, which the settings dialog may have
-// changed since the game started. The next draw follows it.
-class VariantSource {
-public:
-    virtual ~VariantSource() = default;
-    virtual QString VariantNow() const = 0;
-};
-
 // The short effects a game's rules ask their window for.
 enum class Effect { Click, ClickButton, Correct, Incorrect, Lose, Win };
+
+// What every game's rules ask of the window they run in; each game's host interface adds what is
+// its own, deriving from this one virtually so that one implementation serves all: GamePage's for
+// the game pages, LoggingHost's for the tests' fake hosts (tests/games/FakeHost.h).
+class GameHost {
+public:
+    using Effect = games::Effect;
+
+    virtual ~GameHost() = default;
+    // The picture of a word file, or a null picture when it cannot be read.
+    virtual QPixmap LoadPicture(const QString& path) = 0;
+    // Effects play to their end; a recording starts and returns at once.
+    virtual void Play(Effect effect) = 0;
+    virtual void PlayRecording(const QString& path) = 0;
+    // The modal congratulations on a won series, with the congratulations picture, which speaks
+    // word of the game's subject (nothing when word is empty). Returns when closed, with false
+    // when the game went away meanwhile (its window unloaded), and then the rules do nothing
+    // further.
+    virtual bool ShowCongratulations(const QString& head, const QString& text, const QString& word)
+        = 0;
+    // Points won: the running score, and the subject's high score when they beat it.
+    virtual void AddPoints(long points) = 0;
+    // The language variant of this moment, which the settings dialog may have changed since the
+    // game started: a draw the rules make within a game (the next question, card or turn after an
+    // answer) follows it.
+    virtual QString VariantNow() const = 0;
+};
 
 } // namespace games

@@ -34,9 +34,8 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
 
     imgCLOSE = new forms::Image(this);
     forms::place(imgCLOSE, kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight);
-    imgCLOSE->setCursor(Qt::PointingHandCursor);
+    ShowsHand(imgCLOSE);
     connect(imgCLOSE, &forms::Image::Click, this, &GamePage::imgCLOSE_Click);
-    connect(imgCLOSE, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgWEB = shell::createWebImage(this);
 }
@@ -116,6 +115,12 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double po
             : line);
 }
 
+void GamePage::ShowsHand(forms::Image* image)
+{
+    image->setCursor(Qt::PointingHandCursor);
+    connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
+}
+
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
     QImageReader reader(path);
@@ -161,13 +166,27 @@ bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QSt
     return self && !self->isUnloading();
 }
 
-bool GamePage::showCongratulations(
-    const QString& head, const QString& text, const QString& folder, const QString& word)
+QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }
+
+void GamePage::Play(Effect effect)
 {
+    drawState();
+    kEffects[std::size_t(effect)]();
+}
+
+void GamePage::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+bool GamePage::ShowCongratulations(const QString& head, const QString& text, const QString& word)
+{
+    drawState();
     QPointer<GamePage> self(this);
-    shell::showCongratulations(head, text, folder, word);
+    shell::showCongratulations(head, text, word.isEmpty() ? QString() : playedSubject, word);
     return self && !self->isUnloading();
 }
+
+void GamePage::AddPoints(long points) { shell::increaseScore(points); }
+
+QString GamePage::VariantNow() const { return shell::languageVariant(); }
 
 void GamePage::imgCLOSE_Click()
 {
@@ -177,8 +196,6 @@ void GamePage::imgCLOSE_Click()
     // Pages always fill the main window, so showing the menu shows it maximized.
     shell::showGameMenu();
 }
-
-void PlayEffect(Effect effect) { kEffects[std::size_t(effect)](); }
 
 void GamePage::Form_Activate()
 {

@@ -21,13 +21,13 @@
 #include "shell/GamePictureList.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 namespace games {
 
-// Plays an effect to its end (fcn_AUDIO); at once, silently, when it cannot.
-void PlayEffect(Effect effect);
-
-class GamePage : public forms::Form, public GamePictureList {
+// The page of a game and the window its rules run in: it implements what every game's rules ask
+// (GameHost) once, here, for every game; each page adds what its own game's host asks.
+class GamePage : public forms::Form, public GamePictureList, public virtual GameHost {
     Q_OBJECT
 public:
     // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture.
@@ -61,6 +61,9 @@ public:
     // Shows text as plain text on one line of label, at its layout size of points, or smaller
     // down to half of it when the text is too wide; a text too wide even then ends in "…".
     static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
+
+    // The hand cursor over a clickable image, shown at once as the mouse moves over it.
+    static void ShowsHand(forms::Image* image);
 
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
     // never decoded whole); a null picture when the file cannot be read as a picture.
@@ -97,14 +100,36 @@ protected:
         forms::Image* pic, const QString& head, const QString& text, const QString& word);
     bool showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
         const QString& text, const QString& word1, const QString& word2);
-    // The congratulations picture with a won series' message; folder and word name the recording
-    // its picture speaks (none when empty).
-    bool showCongratulations(
-        const QString& head, const QString& text, const QString& folder, const QString& word);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;
+    // The size the game shows its word pictures at, which they are decoded at (LoadPicture).
+    QSize pictureSize;
 
     void Form_Activate() override;
+
+    // Shows the rules' state on the page; the page draws it before every effect and message of
+    // the rules, and after every step of theirs (step).
+    virtual void drawState() { }
+    // Runs a step of the rules and draws their state after it, unless the page went away
+    // meanwhile (closed while a message of the step was open).
+    template <class Step> void step(Step&& run)
+    {
+        QPointer<GamePage> self(this);
+        run();
+        if (self && !self->isUnloading())
+            drawState();
+    }
+
+    // GameHost: the picture decoded at pictureSize; the effect after the state is drawn; the
+    // recording by fcn_AUDIO; the congratulations of the page's subject; the points and the
+    // variant by the shell.
+    QPixmap LoadPicture(const QString& path) override;
+    void Play(Effect effect) override;
+    void PlayRecording(const QString& path) override;
+    bool ShowCongratulations(
+        const QString& head, const QString& text, const QString& word) override;
+    void AddPoints(long points) override;
+    QString VariantNow() const override;
 
 private:
     QString playedSubject;

@@ -55,8 +55,8 @@ bool UsesCombinedSound(const QString& subject)
 }
 
 ListeningGame::ListeningGame(ListeningHost& host, forms::FileListBox& list)
-    : host(host)
-    , flbPICTURES(list)
+    : DeckGame(host, list)
+    , host(host)
 {
 }
 
@@ -67,16 +67,8 @@ QString ListeningGame::scoreCaption() const
 
 void ListeningGame::LoadPictureList(const GameOptions& given, bool combinedSound)
 {
-    options = given;
     combined = combinedSound;
-    games::LoadPictureList(flbPICTURES, options.subject);
-    fillDeck();
-}
-
-void ListeningGame::fillDeck()
-{
-    thumbnails.Fill(flbPICTURES, options.language,
-        [this](const QString& path) { return host.LoadPicture(path); });
+    loadDeck(given);
 }
 
 std::vector<int> ListeningGame::questionSlots() const
@@ -121,13 +113,6 @@ void ListeningGame::newQuestion(const QString& language)
     playWord(strANSWER);
 }
 
-void ListeningGame::playWord(const QString& word)
-{
-    // An empty word names no recording.
-    if (!word.isEmpty())
-        host.PlayRecording(wordfiles::WordSoundPath(options.subject, word));
-}
-
 void ListeningGame::imgLOAD_Click(int index)
 {
     if (strANSWER.isEmpty() || judging)
@@ -153,8 +138,8 @@ void ListeningGame::imgLOAD_Click(int index)
             // The run is won: no new question; the judged picture stays shown.
             lngSCORE = 0;
             host.Play(ListeningHost::Effect::Win);
-            if (!host.ShowCongratulations(
-                    QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+            if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
+                    QStringLiteral(" You have won 10 points."), QString()))
                 return;
             host.AddPoints(10);
             lngSCORE = 0;

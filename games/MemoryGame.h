@@ -19,29 +19,19 @@ class FileListBox;
 
 namespace games {
 
-class MemoryHost {
+class MemoryHost : public virtual GameHost {
 public:
     enum class Timer { CardSelect, AnimCard };
-    using Effect = games::Effect;
 
-    virtual ~MemoryHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
     // Switches a deal timer; switching on a running timer does not restart it.
     virtual void SetTimer(Timer timer, bool on) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal messages; each returns when closed, with false when the game went away meanwhile
-    // (its window unloaded), and then the rules do nothing further.
+    // The modal messages over one card and over two; each returns when closed, with false when
+    // the game went away meanwhile (its window unloaded), and then the rules do nothing further.
     virtual bool ShowWin(int card, const QString& head, const QString& text, const QString& word)
-        = 0;
-    virtual bool ShowCongratulations(const QString& head, const QString& text, const QString& word)
         = 0;
     virtual bool ShowLose(int card1, int card2, const QString& head, const QString& text,
         const QString& word1, const QString& word2)
         = 0;
-    virtual void AddPoints(long points) = 0;
     // After a won game: the window's new-game routine, which starts the next game with the
     // options of that moment.
     virtual void StartNextGame() = 0;

@@ -32,13 +32,13 @@ forms::Label* greenLabel(QWidget* parent, const QRect& twips, double points)
 }
 
 frm_FCARDS::frm_FCARDS()
-    : games::GamePage(2, QStringLiteral(":/art/game_background_2.png"))
+    : games::DeckPage(
+        2, QStringLiteral(":/art/game_background_2.png"), QStringLiteral("word quiz"), 20.25)
     , game(*this, flbPICTURES)
 {
-    lblAnimals = createSubjectLabel(QStringLiteral("Animals"));
-
     // The deck has no handlers: its thumbnails only show what Back and Next step through.
-    imgLOAD = games::CreateThumbnails(this);
+    lblFlashCards = gameTitle;
+    lblAnimals = createSubjectLabel(QStringLiteral("Animals"));
 
     Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), kQuestionPoints);
     Label1->setCaption(FlashCardsGame::kQuestion);
@@ -47,8 +47,6 @@ frm_FCARDS::frm_FCARDS()
     shpCOLORBOARD = new forms::Shape(this);
     place(shpCOLORBOARD, 5355, 2175, 4665, 3585);
     shpCOLORBOARD->setBorder(kGreen, 3);
-
-    picMAIN = games::CreateBigPicture(this);
 
     // The word side: the word, the question and "Yes" and "No", over the same place as picMAIN.
     picfraCARD = new forms::PictureBox(this);
@@ -86,12 +84,7 @@ frm_FCARDS::frm_FCARDS()
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 9000, 5850, 750, 750);
-    imgPREV = games::CreateDeckArrow(this, false);
-    imgNEXT = games::CreateDeckArrow(this, true);
-    for (forms::Image* area : { imgPLAY, imgPREV, imgNEXT }) {
-        area->setCursor(Qt::PointingHandCursor);
-        connect(area, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
-    }
+    ShowsHand(imgPLAY);
     connect(
         imgPLAY, &forms::Image::Click, this, [this] { step([this] { game.imgPLAY_Click(); }); });
 
@@ -114,21 +107,10 @@ frm_FCARDS::frm_FCARDS()
     connect(cmdPICBTN, &forms::Image::Click, this,
         [this] { step([this] { game.picfraCARD_Click(); }); });
 
-    lblFlashCards = new forms::Label(this);
-    place(lblFlashCards, 210, 6915, 2430, 600);
-    lblFlashCards->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
-    lblFlashCards->setForeColor(0x00783C14);
-    lblFlashCards->setAlignment(Qt::AlignCenter);
-    lblFlashCards->setCaption(QStringLiteral("word quiz"));
-
-    levelBar
-        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
-    picSCALE = levelBar.picSCALE;
-    shpLEVEL = levelBar.shpLEVEL;
+    // A frame around the level bar.
     shpBORDER = new forms::Shape(this);
     place(shpBORDER, 11745, 4755, 645, 1635);
     shpBORDER->setBorder(0x00603D0D, 2);
-    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
 }
 
 void frm_FCARDS::LoadPictureList()
@@ -146,19 +128,10 @@ void frm_FCARDS::Form_Activate()
     step([this] { game.Form_Activate(gameOptions()); });
 }
 
-template <class Step> void frm_FCARDS::step(Step&& run)
-{
-    QPointer<frm_FCARDS> self(this);
-    run();
-    if (self && self->stillLoaded())
-        drawState();
-}
-
 void frm_FCARDS::drawState()
 {
     const FlashCardsGame::View& view = game.view();
-    games::ShowDeck(game.deck(), imgLOAD);
-    games::ShowBigPicture(picMAIN, view.picture);
+    drawDeckState(game.deck(), view.picture, view.run);
     ShowOnOneLine(lblYellowBalloons, view.word, kWordPoints);
     if (!view.pictureSide)
         imgCARD->resize(picMAIN->size());
@@ -169,31 +142,4 @@ void frm_FCARDS::drawState()
     lablCORRECT->setVisible(view.answersShown);
     games::SetPaneVisible(pneSELECT, view.selectShown);
     ShowOnOneLine(Label1, view.question, kQuestionPoints);
-    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
-    levelBar.showRun(view.run);
 }
-
-bool frm_FCARDS::stillLoaded() const { return !isUnloading(); }
-
-QPixmap frm_FCARDS::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, games::DeckPictureSize());
-}
-
-void frm_FCARDS::Play(Effect effect)
-{
-    drawState();
-    PlayEffect(effect);
-}
-
-void frm_FCARDS::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
-
-bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_FCARDS::AddPoints(long points) { shell::increaseScore(points); }
-
-QString frm_FCARDS::VariantNow() const { return gameOptions().language; }

@@ -20,30 +20,25 @@ const shell::GameRegistration registration(
 // The layout sizes of the texts, which a text too long for its label is shown below.
 constexpr double kPromptPoints = 26.25, kSoundPoints = 72, kWordPoints = 36;
 
-void handOver(forms::Image* image)
-{
-    image->setCursor(Qt::PointingHandCursor);
-    QObject::connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
-}
 }
 
 frm_LISTENING::frm_LISTENING()
-    : games::GamePage(1, QStringLiteral(":/art/game_background_1.png"))
+    : games::DeckPage(
+        1, QStringLiteral(":/art/game_background_1.png"), QStringLiteral("listening quiz"), 14.25)
     , game(*this, flbPICTURES)
 {
     // The title is refreshed at load, not on activation.
     titleOnActivate = false;
     lblTYPE = createSubjectLabel(QStringLiteral(" Animals"));
+    lblListening = gameTitle;
 
-    imgLOAD = games::CreateThumbnails(this);
     for (forms::Image* thumb : imgLOAD) {
-        handOver(thumb);
+        ShowsHand(thumb);
         thumb->installEventFilter(this);
         connect(thumb, &forms::Image::Click, this, &frm_LISTENING::imgLOAD_Click);
     }
 
-    picMAIN = games::CreateBigPicture(this);
-    handOver(picMAIN);
+    ShowsHand(picMAIN);
     connect(picMAIN, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
 
     lablMSG = new forms::Label(this);
@@ -75,7 +70,7 @@ frm_LISTENING::frm_LISTENING()
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 10650, 5850, 750, 750);
-    handOver(imgPLAY);
+    ShowsHand(imgPLAY);
     connect(imgPLAY, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
 
     pneAGAIN = games::CreatePane(
@@ -101,25 +96,8 @@ frm_LISTENING::frm_LISTENING()
     connect(cmdNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
     connect(pneSELECT, &forms::Image::Click, this, &frm_LISTENING::pneSELECT_Click);
 
-    imgPREV = games::CreateDeckArrow(this, false);
-    imgNEXT = games::CreateDeckArrow(this, true);
-    handOver(imgPREV);
-    handOver(imgNEXT);
     connect(imgPREV, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
     connect(imgNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
-
-    lblListening = new forms::Label(this);
-    place(lblListening, 210, 6915, 2430, 600);
-    lblListening->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
-    lblListening->setForeColor(0x00783C14);
-    lblListening->setAlignment(Qt::AlignCenter);
-    lblListening->setCaption(QStringLiteral("listening quiz"));
-
-    levelBar
-        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
-    picSCALE = levelBar.picSCALE;
-    shpLEVEL = levelBar.shpLEVEL;
-    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
 
     tmrSLIDES = new forms::Timer(this, 3000, false);
     connect(tmrSLIDES, &forms::Timer::Tick, this, &frm_LISTENING::tmrSLIDES_Timer);
@@ -153,14 +131,6 @@ bool frm_LISTENING::eventFilter(QObject* watched, QEvent* event)
         && std::find(imgLOAD.begin(), imgLOAD.end(), watched) != imgLOAD.end())
         game.imgLOAD_MouseDown();
     return false;
-}
-
-template <class Step> void frm_LISTENING::step(Step&& run)
-{
-    QPointer<frm_LISTENING> self(this);
-    run();
-    if (self && self->stillLoaded())
-        drawState();
 }
 
 void frm_LISTENING::pneSELECT_Click()
@@ -201,31 +171,13 @@ void frm_LISTENING::PlayShownWord()
 void frm_LISTENING::drawState()
 {
     const ListeningGame::View& view = game.view();
-    games::ShowDeck(game.deck(), imgLOAD);
-    games::ShowBigPicture(picMAIN, view.picture);
+    drawDeckState(game.deck(), view.picture, game.lngSCORE);
     ShowOnOneLine(lblWORD, view.word, kWordPoints);
     ShowOnOneLine(lblAa, view.firstSound, kSoundPoints);
     ShowOnOneLine(lablMSG, view.prompt, kPromptPoints);
     lablMSG->setVisible(view.promptShown);
     games::SetPaneVisible(pneAGAIN, view.againShown);
-    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
-    levelBar.showRun(game.lngSCORE);
 }
-
-bool frm_LISTENING::stillLoaded() const { return !isUnloading(); }
-
-QPixmap frm_LISTENING::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, games::DeckPictureSize());
-}
-
-void frm_LISTENING::Play(Effect effect)
-{
-    drawState();
-    PlayEffect(effect);
-}
-
-void frm_LISTENING::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
 
 bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QString& word)
 {
@@ -233,14 +185,4 @@ bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QStr
     return showWinMessage(picMAIN, head, text, word);
 }
 
-bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_LISTENING::AddPoints(long points) { shell::increaseScore(points); }
-
 void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
-
-QString frm_LISTENING::VariantNow() const { return gameOptions().language; }

@@ -43,6 +43,7 @@ frm_MEMORY::frm_MEMORY()
     , game(*this, flbPICTURES)
 {
     lblAnimalsfrm_MEMORY = createSubjectLabel(QStringLiteral("Animals"));
+    pictureSize = QSize(forms::px(kCardWidth), forms::px(kCardHeight));
 
     lblMemoryGame = new forms::Label(this);
     place(lblMemoryGame, 13290, 1710, 1980, 1215);
@@ -114,10 +115,7 @@ void frm_MEMORY::cmdPASS_Click()
 
 void frm_MEMORY::picCARD_Click(int Index)
 {
-    QPointer<frm_MEMORY> self(this);
-    game.picCARD_Click(Index);
-    if (self)
-        drawState();
+    step([this, Index] { game.picCARD_Click(Index); });
 }
 
 void frm_MEMORY::tmrCARDSELECT_Timer() { game.tmrCARDSELECT_Timer(); }
@@ -145,34 +143,15 @@ void frm_MEMORY::drawState()
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
 }
 
-QPixmap frm_MEMORY::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, QSize(forms::px(kCardWidth), forms::px(kCardHeight)));
-}
-
 void frm_MEMORY::SetTimer(Timer timer, bool on)
 {
     (timer == Timer::CardSelect ? tmrCARDSELECT : tmrANIMCARD)->setEnabled(on);
 }
 
-void frm_MEMORY::Play(Effect effect)
-{
-    drawState();
-    games::PlayEffect(effect);
-}
-
-void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
-
 bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, const QString& word)
 {
     drawState();
     return showWinMessage(imgMATCH[std::size_t(card)], head, text, word);
-}
-
-bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
-{
-    drawState();
-    return showCongratulations(head, text, subject(), word);
 }
 
 bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,
@@ -182,5 +161,3 @@ bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QStri
     return showLoseMessage(
         imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head, text, word1, word2);
 }
-
-void frm_MEMORY::AddPoints(long points) { shell::increaseScore(points); }

@@ -45,6 +45,7 @@ frm_WORDCHSE::frm_WORDCHSE()
     , game(*this, flbPICTURES)
 {
     lblAnimalsfrm_WORDCHSE = createSubjectLabel(QStringLiteral("Animals"));
+    pictureSize = QSize(forms::px(kPictureWidth), forms::px(kPictureHeight));
 
     lblChooseAWord = new forms::Label(this);
     place(lblChooseAWord, kPictureLeft, 1950, kPictureWidth, 615);
@@ -103,10 +104,7 @@ void frm_WORDCHSE::Form_Activate()
 
 void frm_WORDCHSE::pneCHOOSE_Click(int Index)
 {
-    QPointer<frm_WORDCHSE> self(this);
-    game.pneCHOOSE_Click(Index);
-    if (self)
-        drawState();
+    step([this, Index] { game.pneCHOOSE_Click(Index); });
 }
 
 void frm_WORDCHSE::picMAIN_Click() { game.picMAIN_Click(); }
@@ -140,23 +138,10 @@ void frm_WORDCHSE::drawState()
     shpLEVEL->setVisible(game.coverShown());
 }
 
-QPixmap frm_WORDCHSE::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, QSize(forms::px(kPictureWidth), forms::px(kPictureHeight)));
-}
-
 void frm_WORDCHSE::SetTimer(Timer timer, bool on)
 {
     (timer == Timer::Visual ? tmrVISUAL : tmrINTERVAL)->setEnabled(on);
 }
-
-void frm_WORDCHSE::Play(Effect effect)
-{
-    drawState();
-    games::PlayEffect(effect);
-}
-
-void frm_WORDCHSE::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
 
 bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QString& word)
 {
@@ -164,14 +149,4 @@ bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QStri
     return showWinMessage(picMAIN, head, text, word);
 }
 
-bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_WORDCHSE::AddPoints(long points) { shell::increaseScore(points); }
-
 int frm_WORDCHSE::ScaleHeight() const { return bar.ScaleHeight(); }
-
-QString frm_WORDCHSE::VariantNow() const { return gameOptions().language; }

@@ -36,22 +36,12 @@ public:
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win: %1 [%2]").arg(head + text, word);
-        atMessage();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        atMessage();
-        return true;
+        return atMessage();
     }
     int ScaleHeight() const override { return scaleHeight; }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
 
 private:
-    void atMessage()
+    void noteAtMessage() override
     {
         runAtMessage << game->runCaption();
         coverAtMessage << game->coverTop();

@@ -28,7 +28,6 @@ class FakeHost : public LoggingHost<FlashCardsHost, FlashCardsGame> {
 public:
     QStringList loads; // file names, in the order their pictures were read
     QStringList labelAtMessage;
-    bool goneAtMessage = false;
 
     QPixmap LoadPicture(const QString& path) override
     {
@@ -40,15 +39,9 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        labelAtMessage << game->scoreCaption();
-        return !goneAtMessage;
-    }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
+
+private:
+    void noteAtMessage() override { labelAtMessage << game->scoreCaption(); }
 };
 
 // A game of a subject over a fake host and its own picture list, opened as the game menu opens

@@ -31,33 +31,23 @@ public:
     QList<bool> pictureAtMessage; // whether the big picture held one while each message was open
     QStringList wordAtMessage; // the word under the big picture while each message was open
     bool slideShow = false;
-    bool goneAtMessage = false; // the window goes away while a message is open
     std::function<void()> whileMessageOpen;
 
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win: %1 [%2]").arg(head + text, word);
-        return message();
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        return message();
+        return atMessage();
     }
     void SetSlideShow(bool on) override { slideShow = on; }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
 
 private:
-    bool message()
+    void noteAtMessage() override
     {
         labelAtMessage << game->scoreCaption();
         pictureAtMessage << !game->view().picture.isNull();
         wordAtMessage << game->view().word;
         if (whileMessageOpen)
             whileMessageOpen();
-        return !goneAtMessage;
     }
 };
 

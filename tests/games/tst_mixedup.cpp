@@ -22,32 +22,18 @@ namespace {
 constexpr int kScaleHeight = 1545;
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public LoggingHost<MixedUpHost, MixedUpGame> {
+class FakeHost : public LetterLoggingHost<MixedUpHost, MixedUpGame> {
 public:
     const TestSubject* folder = nullptr;
     QStringList labelAtMessage; // the run label while each message is open
     QList<double> coverAtMessage;
     QString typed;
     int spellUntil = -1; // SpellLetter answers false at this letter (-1: never)
-    QString currentWord = QStringLiteral("from another game");
 
-    void PlayLetters(const QString& word) override { log << QStringLiteral("spell ") + word; }
     bool SpellLetter(const QString& letter) override
     {
         log << QStringLiteral("letter ") + letter;
         return spellUntil-- != 0;
-    }
-    bool ShowWord(const QString& head, const QString& text, const QString& word) override
-    {
-        log << QStringLiteral("word: %1 [%2]").arg(head + text, word);
-        noteRun();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        noteRun();
-        return true;
     }
     void ClearTyped() override
     {
@@ -69,10 +55,9 @@ public:
         log << QStringLiteral("new game");
         game->StartNewGame(folder->options());
     }
-    void SetCurrentWord(const QString& word) override { currentWord = word; }
 
 private:
-    void noteRun()
+    void noteAtMessage() override
     {
         labelAtMessage << game->scoreCaption();
         coverAtMessage << game->levelTop();
