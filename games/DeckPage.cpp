@@ -4,9 +4,9 @@
 
 namespace games {
 
-DeckPage::DeckPage(
-    int gameNumber, const QString& background, const QString& title, double titlePoints)
-    : GamePage(gameNumber, background)
+DeckPage::DeckPage(int gameNumber, const QString& background, const QString& designSubject,
+    const QString& title, double titlePoints)
+    : GamePage(gameNumber, background, designSubject)
 {
     pictureSize = DeckPictureSize();
     imgLOAD = CreateThumbnails(this);

@@ -21,7 +21,8 @@ public:
 
 protected:
     // title is the game's title, shown bold at titlePoints.
-    DeckPage(int gameNumber, const QString& background, const QString& title, double titlePoints);
+    DeckPage(int gameNumber, const QString& background, const QString& designSubject,
+        const QString& title, double titlePoints);
 
     // Shows the deck, the big picture and the run of right answers on its label and bar.
     void drawDeckState(const ThumbnailDeck& deck, const QPixmap& picture, long run);

@@ -1,17 +1,15 @@
 #pragma once
-// The rules of the find-the-word game, apart from its window: each turn one picture of the
-// subject and five written words, the picture's word and four of other pictures in random order;
-// the five appear one after the other on two timers, each with the subject's chime; a right
-// choice counts towards a run of ten, which wins 10 points. The window (frm_WORDCHSE) maps its
-// events onto these operations and draws the state; everything else the rules make happen goes
-// through FindWordHost, so tests drive them with scripted random numbers and a fake host.
+// The rules of the find-the-word game: each turn one picture of the subject and five written
+// words, the picture's word and four of other pictures in random order; the five appear one after
+// the other on the window's two timers, each with the subject's chime; a right choice counts
+// towards a run of ten, which wins 10 points.
 //
 // Every draw is made among the files that can be used at that moment, so a turn is always dealt
 // at once or not at all: a folder with fewer than two usable words (fitting the language variant,
 // not empty) deals no turn, and the window says so in its prompt. All five choices are drawn among
 // the files of the variant; with fewer than five, the choices left over have no caption and are
-// never shown. The turn dealt after a choice
-// follows the variant of its moment, which the settings may have changed meanwhile.
+// never shown. The turn dealt after a choice follows the variant of its moment, which the
+// settings may have changed meanwhile.
 #include "games/GameHost.h"
 
 #include <QPixmap>
@@ -25,12 +23,13 @@ class FileListBox;
 
 namespace games {
 
-class FindWordHost : public virtual GameHost {
-public:
-    enum class Timer { Visual, Interval };
+// The two timers of the reveal: its beat, and the short wait of each choice after it.
+enum class RevealTimer { Visual, Interval };
 
-    // Switches a reveal timer; switching on a running timer does not restart it.
-    virtual void SetTimer(Timer timer, bool on) = 0;
+class FindWordHost : public TimerHost<RevealTimer> {
+public:
+    using Timer = RevealTimer;
+
     // The modal message with the turn's picture, which keeps the recording of word; returns when
     // closed, with false when the game went away meanwhile (its window unloaded), and then the
     // rules do nothing further.

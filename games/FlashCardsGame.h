@@ -1,12 +1,10 @@
 #pragma once
-// The rules of the flash-card game, apart from its window: one card at a time, its picture side
-// under "What is the word?"; "Show the word" turns it to the word side, which speaks the word and
-// asks "Were you correct?"; "Yes" and "No" bring the next random card. Every "Yes" counts one
-// more right answer in a row, and the "Yes" that finds ten in a row wins 10 points and starts the
-// next run at one. Beside the random cards, the deck of thumbnails is stepped through with Back
-// and Next. The window (frm_FCARDS) maps its events onto these operations and draws view();
-// everything else goes through FlashCardsHost, so tests drive the rules with scripted random
-// numbers and a fake host.
+// The rules of the flash-card game: one card at a time, its picture side under "What is the
+// word?"; "Show the word" turns it to the word side, which speaks the word and asks "Were you
+// correct?"; "Yes" and "No" bring the next random card. Every "Yes" counts one more right answer
+// in a row, and the "Yes" that finds ten in a row wins 10 points and starts the next run at one.
+// Beside the random cards, the deck of thumbnails is stepped through with Back and Next. The
+// window draws what view() holds.
 //
 // A random card is drawn among the listed files that fit the language variant and give a word
 // (DropExtension, DropOrderPrefix, StripVariantTags), so the card shows the variant's picture and

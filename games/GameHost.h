@@ -1,7 +1,10 @@
 #pragma once
-// What a game's rules and the window they run in tell each other: what a game plays, handed to
-// the rules whenever a game starts (GameOptions), and what the rules ask of the window
-// (GameHost).
+// What a game's rules and the window they run in tell each other. Every game's rules are a plain
+// class beside its window (MemoryGame beside frm_MEMORY): the window maps its events onto the
+// rules' operations and draws the state they keep; what a game plays comes to the rules whenever
+// a game starts (GameOptions); everything they make happen outside themselves goes through their
+// host (GameHost and what each game adds to it), so tests drive them with scripted random numbers
+// and a fake host.
 #include "platform/basic/Random.h"
 
 #include <QPixmap>
@@ -56,6 +59,13 @@ public:
     // game started: a draw the rules make within a game (the next question, card or turn after an
     // answer) follows it.
     virtual QString VariantNow() const = 0;
+};
+
+// What a game asks of the window whose timers pace its rules, Timer naming them (an enumeration
+// from 0): to switch one on or off; switching on a running timer does not restart it.
+template <class Timer> class TimerHost : public virtual GameHost {
+public:
+    virtual void SetTimer(Timer timer, bool on) = 0;
 };
 
 } // namespace games

@@ -25,7 +25,7 @@ namespace {
                   kSubjectHeight = 915;
 }
 
-GamePage::GamePage(int gameNumber, const QString& backgroundName)
+GamePage::GamePage(int gameNumber, const QString& backgroundName, const QString& designSubject)
 {
     Tag = QString::number(gameNumber);
     setPicture(QPixmap(backgroundName));
@@ -38,18 +38,14 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
     connect(imgCLOSE, &forms::Image::Click, this, &GamePage::imgCLOSE_Click);
 
     imgWEB = shell::createWebImage(this);
-}
 
-forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
-{
     subjectLabel = new forms::Label(this);
     forms::place(subjectLabel, kSubjectLeft, kSubjectTop, kSubjectWidth, kSubjectHeight);
     subjectLabel->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 26.25, true));
     subjectLabel->setForeColor(0x000000FF);
     subjectLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     subjectLabel->setWordWrap(false);
-    subjectLabel->setCaption(designCaption);
-    return subjectLabel;
+    subjectLabel->setCaption(designSubject);
 }
 
 forms::Label* GamePage::createScoreLabel(int left, int top, int width, int height)
@@ -96,8 +92,12 @@ void GamePage::LevelBar::showRun(long run)
     setLevelTop(-double(run) * step);
 }
 
-void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
+void GamePage::ShowOnOneLine(forms::Label* label, const QString& text)
 {
+    static const char* const kLayoutPoints = "layoutPoints";
+    if (!label->property(kLayoutPoints).isValid())
+        label->setProperty(kLayoutPoints, label->font().pointSizeF());
+    const double points = label->property(kLayoutPoints).toDouble();
     // Words come from file names: never markup, never more than one line.
     QString line = text;
     line.replace(u'\n', u' ').replace(u'\r', u' ');
@@ -132,16 +132,9 @@ QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
     return QPixmap::fromImage(reader.read());
 }
 
-void GamePage::setSubjectLabel(const QString& title)
-{
-    if (subjectLabel)
-        subjectLabel->setCaption(title);
-}
+void GamePage::setSubjectLabel(const QString& title) { subjectLabel->setCaption(title); }
 
-QString GamePage::subjectCaption() const
-{
-    return subjectLabel ? subjectLabel->Caption() : QString();
-}
+QString GamePage::subjectCaption() const { return subjectLabel->Caption(); }
 
 void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, playedSubject); }
 
@@ -164,6 +157,20 @@ bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QSt
     QPointer<GamePage> self(this);
     shell::showLoseMessage(pic1, pic2, head, text, playedSubject, word1, word2);
     return self && !self->isUnloading();
+}
+
+forms::Timer* GamePage::addTimer(int intervalMs, std::function<void()> tick)
+{
+    auto* timer = new forms::Timer(this, intervalMs, false);
+    connect(timer, &forms::Timer::Tick, this, std::move(tick));
+    timers.push_back(timer);
+    return timer;
+}
+
+void GamePage::switchTimer(int number, bool on)
+{
+    if (number >= 0 && number < int(timers.size()))
+        timers[std::size_t(number)]->setEnabled(on);
 }
 
 QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }

@@ -22,6 +22,8 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
+#include <vector>
 
 namespace games {
 
@@ -30,8 +32,10 @@ namespace games {
 class GamePage : public forms::Form, public GamePictureList, public virtual GameHost {
     Q_OBJECT
 public:
-    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture.
-    GamePage(int gameNumber, const QString& background);
+    // gameNumber 1 to 6 becomes the page's Tag; background names the page's picture;
+    // designSubject is what the subject label shows until the opener sets it.
+    GamePage(int gameNumber, const QString& background,
+        const QString& designSubject = QStringLiteral("Animals"));
 
     int GameNumber() const { return Tag.toInt(); }
 
@@ -58,9 +62,10 @@ public:
     forms::Image* imgWEB;
     forms::FileListBox flbPICTURES;
 
-    // Shows text as plain text on one line of label, at its layout size of points, or smaller
-    // down to half of it when the text is too wide; a text too wide even then ends in "…".
-    static void ShowOnOneLine(forms::Label* label, const QString& text, double points);
+    // Shows text as plain text on one line of label, at the label's layout size (the size of its
+    // font until a text first shrinks it), or smaller down to half of it when the text is too
+    // wide; a text too wide even then ends in "…".
+    static void ShowOnOneLine(forms::Label* label, const QString& text);
 
     // The hand cursor over a clickable image, shown at once as the mouse moves over it.
     static void ShowsHand(forms::Image* image);
@@ -73,8 +78,8 @@ protected:
     // What a game started now plays: the page's subject, the language variant in play
     // (strLANGUAGE) and the program's random generator.
     GameOptions gameOptions() const;
-    // Makes the subject label at its layout place; each game names it its own way.
-    forms::Label* createSubjectLabel(const QString& designCaption);
+    // The subject label at its layout place; each game names it its own way.
+    forms::Label* subjectLabel;
     // The run label lblScorefrm_MIXEDUP at its layout place (twips): white bold Comic Sans MS
     // 14.25 points, centred, design caption "0/10".
     forms::Label* createScoreLabel(int left, int top, int width, int height);
@@ -119,6 +124,17 @@ protected:
         if (self && !self->isUnloading())
             drawState();
     }
+    // A timer that paces the rules: while on, it runs tick every intervalMs. The page's timers
+    // made this way are numbered from 0 in the order made, which switchTimer takes.
+    forms::Timer* addTimer(int intervalMs, std::function<void()> tick);
+    void switchTimer(int number, bool on);
+
+    // A step that starts what the rules play next (a game, a word, a turn, the deck) with what
+    // the game plays now.
+    template <class Rules> void start(Rules& rules, void (Rules::*begin)(const GameOptions&))
+    {
+        step([this, &rules, begin] { (rules.*begin)(gameOptions()); });
+    }
 
     // GameHost: the picture decoded at pictureSize; the effect after the state is drawn; the
     // recording by fcn_AUDIO; the congratulations of the page's subject; the points and the
@@ -133,7 +149,7 @@ protected:
 
 private:
     QString playedSubject;
-    forms::Label* subjectLabel = nullptr;
+    std::vector<forms::Timer*> timers;
 };
 
 } // namespace games

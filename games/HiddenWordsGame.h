@@ -1,11 +1,8 @@
 #pragma once
-// The rules of the hidden-words game, apart from its window: a word of the subject shown as
-// stars, 26 letter keys each used once per word, right letters put in their places and spoken,
-// misses counted on a ten-step scale, a found word worth 10 less the misses, the tenth miss
-// losing the word, a hint that speaks the first hidden letter, a skip. The window (frm_HIDDENW)
-// maps its clicks onto these operations and draws the state they keep; everything the rules make
-// happen outside themselves goes through HiddenWordsHost, so tests drive them with scripted
-// random numbers and a fake host.
+// The rules of the hidden-words game: a word of the subject shown as stars, each letter key used
+// once per word, right letters put in their places and spoken, misses counted on a ten-step
+// scale, a found word worth 10 less the misses, the tenth miss losing the word, a hint that
+// speaks the first hidden letter, a skip.
 #include "games/LetterGame.h"
 #include "platform/forms/OleColor.h"
 
@@ -38,16 +35,16 @@ public:
 
     // Draws and shows a new word; the game in play is of these options from now on.
     void StartNewGame(const GameOptions& options);
-    // A letter key: index 0 to 25 and the caption it shows.
-    void pneCHARS_Click(int index, const QString& caption);
+    // A letter key: the letter judged, and its key hidden until the next word.
+    void pneCHARS_Click(int index, const QString& caption) override;
     // Judges one letter.
     void CheckSelectedLetter(const QString& letter);
     // The hint: speaks the first letter of the word that is still hidden.
-    void cmdPICBTN_Click();
+    void cmdPICBTN_Click() override;
     // Skip to another word, with the button sound; no miss, no points.
-    void cmdPASS_Click(const GameOptions& options);
+    void cmdPASS_Click(const GameOptions& options) override;
     // Says the word again.
-    void picMAIN_Click();
+    void picMAIN_Click() override;
     void Form_Click();
 
     // What the window shows besides the picture, the keys and the cover.

@@ -34,6 +34,16 @@ public:
     // The cover's Top at a new word, in twips: it covers the whole box.
     static constexpr double kCoverTop = -15;
 
+    virtual ~LetterGame() = default;
+
+    // The clicks both games take: a letter key (index 0 to 25 and the caption it shows), the
+    // button that speaks letters (the hint, or the spelling), the skip to another word, and the
+    // word's picture.
+    virtual void pneCHARS_Click(int index, const QString& caption) = 0;
+    virtual void cmdPICBTN_Click() = 0;
+    virtual void cmdPASS_Click(const GameOptions& options) = 0;
+    virtual void picMAIN_Click() = 0;
+
     // What the window shows.
     bool hasWord() const { return playing; }
     const QPixmap& picture() const { return picMAIN; }

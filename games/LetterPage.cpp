@@ -163,21 +163,26 @@ LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& 
     const WordPicture picture = CreateWordPicture(this);
     picMAIN = picture.picMAIN;
     shpBORDER = picture.shpBORDER;
-    connect(picMAIN, &forms::Image::Click, this, [this] { picMAIN_Click(); });
+    connect(picMAIN, &forms::Image::Click, this, [this] { letterRules().picMAIN_Click(); });
     wordLabel = wordLabelOf(this, layout.word, layout.wordPoints);
     gameTitle = CreateGameTitle(this, layout.title, layout.titlePlace);
 
     cmdPICBTN
         = CreatePictureButton(this, layout.button, layout.buttonTip, QRect(300, 6480, 1650, 840));
-    connect(cmdPICBTN, &forms::Image::Click, this, [this] { cmdPICBTN_Click(); });
+    connect(cmdPICBTN, &forms::Image::Click, this,
+        [this] { step([this] { letterRules().cmdPICBTN_Click(); }); });
     cmdPASS = CreatePictureButton(this, QStringLiteral("button_skip"),
         QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
-    connect(cmdPASS, &forms::Image::Click, this, [this] { cmdPASS_Click(); });
-    pneCHARS.OnClick(this, [this](int index) { pneCHARS_Click(index); });
+    connect(cmdPASS, &forms::Image::Click, this,
+        [this] { step([this] { letterRules().cmdPASS_Click(gameOptions()); }); });
+    pneCHARS.OnClick(this, [this](int index) {
+        step([this, index] { letterRules().pneCHARS_Click(index, pneCHARS.Caption(index)); });
+    });
 }
 
-void LetterPage::drawLetterState(const LetterGame& rules)
+void LetterPage::drawLetterState()
 {
+    const LetterGame& rules = letterRules();
     if (picMAIN->Picture().cacheKey() != rules.picture().cacheKey())
         picMAIN->setPicture(rules.picture());
     bar.setLevelTop(rules.levelTop());

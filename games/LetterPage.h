@@ -95,15 +95,13 @@ public:
 protected:
     LetterPage(int gameNumber, const QString& background, const Layout& layout);
 
-    // The clicks on the word picture, the two buttons and the letter keys (element index).
-    virtual void picMAIN_Click() = 0;
-    virtual void cmdPICBTN_Click() = 0;
-    virtual void cmdPASS_Click() = 0;
-    virtual void pneCHARS_Click(int Index) = 0;
+    // The page's rules, which take the clicks on the word picture, the two buttons and the letter
+    // keys.
+    virtual LetterGame& letterRules() = 0;
 
     // Shows what both letter games show of their rules' state: the picture, the cover of the
     // level bar and the keys.
-    void drawLetterState(const LetterGame& rules);
+    void drawLetterState();
 
     // The label of the word and the game's title, which each page names its own way.
     forms::Label* wordLabel;

@@ -1,10 +1,8 @@
 #pragma once
-// The rules of the listening game, apart from its window: a word of the subject is spoken and
-// the child looks for its picture in the deck of thumbnails; every thumbnail clicked (or reached
-// by Back, Next and the slide show) is shown big with its word and first sound, and judged. Ten
-// right answers in a row win 10 points. The window (frm_LISTENING) maps its events onto these
-// operations and draws what view() holds; everything else the rules make happen goes through
-// ListeningHost, so tests drive them with scripted random numbers and a fake host.
+// The rules of the listening game: a word of the subject is spoken and the child looks for its
+// picture in the deck of thumbnails; every thumbnail clicked (or reached by Back, Next and the
+// slide show) is shown big with its word and first sound, and judged. Ten right answers in a row
+// win 10 points. The window draws what view() holds.
 //
 // A question is drawn among the files that can be answered right: those with a thumbnail whose
 // word, as the question derives it (DropExtension, DropOrderPrefix, FitsLanguage,

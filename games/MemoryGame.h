@@ -1,10 +1,6 @@
 #pragma once
-// The rules of the picture memory game, apart from its window: twelve cards, six words each on
-// two cards, the deal, tries of two cards judged as pairs, attempts and points. The window
-// (frm_MEMORY) maps its events onto these operations and draws the cards' state; everything
-// the rules make happen outside themselves goes through MemoryHost, so tests drive them with
-// scripted random numbers and a fake host. What a game plays (subject, language variant, random
-// generator) comes with every start, as GameOptions.
+// The rules of the picture memory game: twelve cards, six words each on two cards, the deal
+// (which the window's two timers pace), tries of two cards judged as pairs, attempts and points.
 #include "games/GameHost.h"
 #include "platform/forms/OleColor.h"
 
@@ -19,12 +15,13 @@ class FileListBox;
 
 namespace games {
 
-class MemoryHost : public virtual GameHost {
-public:
-    enum class Timer { CardSelect, AnimCard };
+// The two timers of the deal.
+enum class MemoryTimer { CardSelect, AnimCard };
 
-    // Switches a deal timer; switching on a running timer does not restart it.
-    virtual void SetTimer(Timer timer, bool on) = 0;
+class MemoryHost : public TimerHost<MemoryTimer> {
+public:
+    using Timer = MemoryTimer;
+
     // The modal messages over one card and over two; each returns when closed, with false when
     // the game went away meanwhile (its window unloaded), and then the rules do nothing further.
     virtual bool ShowWin(int card, const QString& head, const QString& text, const QString& word)

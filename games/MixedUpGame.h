@@ -1,11 +1,8 @@
 #pragma once
-// The rules of the mixed-up letters game, apart from its window: a word of the subject shown
-// with its letters mixed up, letter keys for the letters it holds, the word typed back and
-// checked exactly, a run of right words in a row where the tenth wins 10 points, a wrong word
-// ending the run, the word spelt letter by letter, a skip. The window (frm_MIXEDUP) maps its
-// clicks and keys onto these operations and draws the state they keep; everything the rules make
-// happen outside themselves goes through MixedUpHost, so tests drive them with scripted random
-// numbers and a fake host.
+// The rules of the mixed-up letters game: a word of the subject shown with its letters mixed up,
+// letter keys for the letters it holds, the word typed back and checked exactly, a run of right
+// words in a row where the tenth wins 10 points, a wrong word ending the run, the word spelt
+// letter by letter, a skip.
 #include "games/LetterGame.h"
 
 #include <QString>
@@ -47,16 +44,16 @@ public:
     // The word's characters in a random order: each goes to a slot drawn among those still empty.
     QString ScrambleWord(const QString& word);
 
-    // A letter key: index 0 to 25 and the caption it shows.
-    void pneCHARS_Click(int index, const QString& caption);
+    // A letter key: its letter typed at the caret.
+    void pneCHARS_Click(int index, const QString& caption) override;
     // "Check" (the button, or Enter in the text box) with the text typed.
     void Check(const QString& typed);
     // Spells the word letter by letter.
-    void cmdPICBTN_Click();
+    void cmdPICBTN_Click() override;
     // Skip to another word, with the button sound; the run starts again.
-    void cmdPASS_Click(const GameOptions& options);
+    void cmdPASS_Click(const GameOptions& options) override;
     // Says the word again.
-    void picMAIN_Click();
+    void picMAIN_Click() override;
 
     // What the window shows besides the picture, the keys and the cover.
     const QString& scrambledCaption() const { return lblSCRAMBLED; }

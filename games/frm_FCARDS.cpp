@@ -15,8 +15,6 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_FCARDS>(2, QStringLiteral("frm_FCARDS")));
 
-// The layout sizes of the texts, which a text too long for its label is shown below.
-constexpr double kQuestionPoints = 21.75, kWordPoints = 27.75;
 constexpr forms::OLE_COLOR kGreen = 0x0043BD6E;
 constexpr forms::OLE_COLOR kPaneBack = 0x8000000F;
 
@@ -32,15 +30,15 @@ forms::Label* greenLabel(QWidget* parent, const QRect& twips, double points)
 }
 
 frm_FCARDS::frm_FCARDS()
-    : games::DeckPage(
-        2, QStringLiteral(":/art/game_background_2.png"), QStringLiteral("word quiz"), 20.25)
+    : games::DeckPage(2, QStringLiteral(":/art/game_background_2.png"), QStringLiteral("Animals"),
+        QStringLiteral("word quiz"), 20.25)
     , game(*this, flbPICTURES)
 {
     // The deck has no handlers: its thumbnails only show what Back and Next step through.
     lblFlashCards = gameTitle;
-    lblAnimals = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimals = subjectLabel;
 
-    Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), kQuestionPoints);
+    Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), 21.75);
     Label1->setCaption(FlashCardsGame::kQuestion);
 
     // A coloured frame on the board around the card.
@@ -54,7 +52,7 @@ frm_FCARDS::frm_FCARDS()
     picfraCARD->setBackColor(0x00004000);
     picfraCARD->setCursor(Qt::PointingHandCursor);
     picfraCARD->hide();
-    lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), kWordPoints);
+    lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), 27.75);
     lblYellowBalloons->setCaption(QStringLiteral("Yellow Balloons"));
     lablCORRECT = greenLabel(picfraCARD, QRect(0, 1350, 4515, 450), 15.75);
     lablCORRECT->setCaption(QStringLiteral("Were you correct?"));
@@ -113,11 +111,7 @@ frm_FCARDS::frm_FCARDS()
     shpBORDER->setBorder(0x00603D0D, 2);
 }
 
-void frm_FCARDS::LoadPictureList()
-{
-    game.LoadPictureList(gameOptions());
-    drawState();
-}
+void frm_FCARDS::LoadPictureList() { start(game, &FlashCardsGame::LoadPictureList); }
 
 void frm_FCARDS::Form_Activate()
 {
@@ -132,7 +126,7 @@ void frm_FCARDS::drawState()
 {
     const FlashCardsGame::View& view = game.view();
     drawDeckState(game.deck(), view.picture, view.run);
-    ShowOnOneLine(lblYellowBalloons, view.word, kWordPoints);
+    ShowOnOneLine(lblYellowBalloons, view.word);
     if (!view.pictureSide)
         imgCARD->resize(picMAIN->size());
     picMAIN->setVisible(view.pictureSide);
@@ -141,5 +135,5 @@ void frm_FCARDS::drawState()
     games::SetPaneVisible(Pane2, view.answersShown);
     lablCORRECT->setVisible(view.answersShown);
     games::SetPaneVisible(pneSELECT, view.selectShown);
-    ShowOnOneLine(Label1, view.question, kQuestionPoints);
+    ShowOnOneLine(Label1, view.question);
 }

@@ -15,20 +15,18 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_HIDDENW>(5, QStringLiteral("frm_HIDDENW")));
 
-// The layout sizes of the texts, which a text too long for its label is shown below.
-constexpr double kWordPoints = 36, kSoFarPoints = 21.75;
 // The scale: its box and the inner height its cover moves down a tenth of per miss.
 constexpr int kScaleLeft = 14490, kScaleTop = 5970, kScaleWidth = 465, kScaleHeight = 1455;
 }
 
 frm_HIDDENW::frm_HIDDENW()
     : games::LetterPage(5, QStringLiteral(":/art/game_background_5.png"),
-        { QRect(3930, 5145, 7500, 1905), QRect(3990, 5175, 7380, 840), kWordPoints,
+        { QRect(3930, 5145, 7500, 1905), QRect(3990, 5175, 7380, 840), 36,
             QStringLiteral("hidden words"), QRect(11535, 6210, 2790, 540),
             QStringLiteral("button_hint"), QStringLiteral("Hear the first hidden letter") })
     , game(*this, flbPICTURES, kScaleHeight)
 {
-    lblAnimalsfrm_HIDDENW = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_HIDDENW = subjectLabel;
     // The board holds the word and the letters chosen.
     lblWORDHIDDEN = wordLabel;
     lblWORDHIDDEN->setForeColor(0xA55300);
@@ -50,7 +48,7 @@ frm_HIDDENW::frm_HIDDENW()
     lblSOFAR->setTextFormat(Qt::PlainText);
     lblSOFAR->setWordWrap(false);
     lblSOFAR->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblSOFAR->setFont(forms::makeFont(QStringLiteral("Tahoma"), kSoFarPoints));
+    lblSOFAR->setFont(forms::makeFont(QStringLiteral("Tahoma"), 21.75));
 
     lblSCORE = createScoreLabel(12000, 6930, 1500, 450);
     lblSCORE->setCaption(QStringLiteral("10/10"));
@@ -74,11 +72,7 @@ void frm_HIDDENW::mouseReleaseEvent(QMouseEvent* event)
     GamePage::mouseReleaseEvent(event);
 }
 
-void frm_HIDDENW::StartNewGame()
-{
-    game.StartNewGame(gameOptions());
-    drawState();
-}
+void frm_HIDDENW::StartNewGame() { start(game, &HiddenWordsGame::StartNewGame); }
 
 void frm_HIDDENW::CheckSelectedLetter(const QString& letter)
 {
@@ -91,30 +85,11 @@ void frm_HIDDENW::imgCLOSE_Click()
     GamePage::imgCLOSE_Click();
 }
 
-void frm_HIDDENW::pneCHARS_Click(int Index)
-{
-    step([this, Index] { game.pneCHARS_Click(Index, pneCHARS.Caption(Index)); });
-}
-
-void frm_HIDDENW::cmdPICBTN_Click()
-{
-    game.cmdPICBTN_Click();
-    drawState();
-}
-
-void frm_HIDDENW::cmdPASS_Click()
-{
-    game.cmdPASS_Click(gameOptions());
-    drawState();
-}
-
-void frm_HIDDENW::picMAIN_Click() { game.picMAIN_Click(); }
-
 void frm_HIDDENW::drawState()
 {
-    drawLetterState(game);
-    ShowOnOneLine(lblWORDHIDDEN, game.wordHiddenCaption(), kWordPoints);
-    ShowOnOneLine(lblSOFAR, game.soFarCaption(), kSoFarPoints);
+    drawLetterState();
+    ShowOnOneLine(lblWORDHIDDEN, game.wordHiddenCaption());
+    ShowOnOneLine(lblSOFAR, game.soFarCaption());
     lblSCORE->setCaption(game.scoreCaption());
     picSCALE->setBackColor(game.scaleColor());
     for (int i = 0; i < games::LetterKeys::kCount; ++i)

@@ -36,10 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void pneCHARS_Click(int Index) override;
-    void cmdPICBTN_Click() override;
-    void cmdPASS_Click() override;
-    void picMAIN_Click() override;
+    games::LetterGame& letterRules() override { return game; }
     // Shows the rules' state: picture, word, letters chosen, misses, scale and keys.
     void drawState() override;
 

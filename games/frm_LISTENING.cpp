@@ -17,19 +17,16 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_LISTENING>(1, QStringLiteral("frm_LISTENING")));
 
-// The layout sizes of the texts, which a text too long for its label is shown below.
-constexpr double kPromptPoints = 26.25, kSoundPoints = 72, kWordPoints = 36;
-
 }
 
 frm_LISTENING::frm_LISTENING()
-    : games::DeckPage(
-        1, QStringLiteral(":/art/game_background_1.png"), QStringLiteral("listening quiz"), 14.25)
+    : games::DeckPage(1, QStringLiteral(":/art/game_background_1.png"), QStringLiteral(" Animals"),
+        QStringLiteral("listening quiz"), 14.25)
     , game(*this, flbPICTURES)
 {
     // The title is refreshed at load, not on activation.
     titleOnActivate = false;
-    lblTYPE = createSubjectLabel(QStringLiteral(" Animals"));
+    lblTYPE = subjectLabel;
     lblListening = gameTitle;
 
     for (forms::Image* thumb : imgLOAD) {
@@ -43,14 +40,14 @@ frm_LISTENING::frm_LISTENING()
 
     lablMSG = new forms::Label(this);
     place(lablMSG, 3885, 1470, 7590, 720);
-    lablMSG->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kPromptPoints, true));
+    lablMSG->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 26.25, true));
     lablMSG->setForeColor(0x00008000);
     lablMSG->setAlignment(Qt::AlignCenter);
     lablMSG->setCaption(ListeningGame::kPrompt);
 
     lblAa = new forms::Label(this);
     place(lblAa, 2700, 5760, 3900, 1860);
-    lblAa->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kSoundPoints));
+    lblAa->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 72));
     lblAa->setForeColor(0x0000FFFF);
     lblAa->setAlignment(Qt::AlignCenter);
     lblAa->setWordWrap(false);
@@ -60,7 +57,7 @@ frm_LISTENING::frm_LISTENING()
 
     lblWORD = new forms::Label(this);
     place(lblWORD, 6750, 5775, 3900, 900);
-    lblWORD->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kWordPoints));
+    lblWORD->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 36));
     lblWORD->setAlignment(Qt::AlignCenter);
     lblWORD->setWordWrap(false);
     lblWORD->setCaption(QStringLiteral("      "));
@@ -133,10 +130,7 @@ bool frm_LISTENING::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void frm_LISTENING::pneSELECT_Click()
-{
-    step([this] { game.pneSELECT_Click(gameOptions()); });
-}
+void frm_LISTENING::pneSELECT_Click() { start(game, &ListeningGame::pneSELECT_Click); }
 
 void frm_LISTENING::imgLOAD_Click(int Index)
 {
@@ -172,9 +166,9 @@ void frm_LISTENING::drawState()
 {
     const ListeningGame::View& view = game.view();
     drawDeckState(game.deck(), view.picture, game.lngSCORE);
-    ShowOnOneLine(lblWORD, view.word, kWordPoints);
-    ShowOnOneLine(lblAa, view.firstSound, kSoundPoints);
-    ShowOnOneLine(lablMSG, view.prompt, kPromptPoints);
+    ShowOnOneLine(lblWORD, view.word);
+    ShowOnOneLine(lblAa, view.firstSound);
+    ShowOnOneLine(lablMSG, view.prompt);
     lablMSG->setVisible(view.promptShown);
     games::SetPaneVisible(pneAGAIN, view.againShown);
 }

@@ -42,7 +42,7 @@ frm_MEMORY::frm_MEMORY()
     : games::GamePage(3, QStringLiteral(":/art/game_background_3.png"))
     , game(*this, flbPICTURES)
 {
-    lblAnimalsfrm_MEMORY = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_MEMORY = subjectLabel;
     pictureSize = QSize(forms::px(kCardWidth), forms::px(kCardHeight));
 
     lblMemoryGame = new forms::Label(this);
@@ -89,41 +89,20 @@ frm_MEMORY::frm_MEMORY()
     place(cmdPASS, 13950, -1200, 1215, 495);
     connect(cmdPASS, &forms::Image::Click, this, &frm_MEMORY::cmdPASS_Click);
 
-    tmrCARDSELECT = new forms::Timer(this, 100, false);
-    tmrANIMCARD = new forms::Timer(this, 100, false);
-    connect(tmrCARDSELECT, &forms::Timer::Tick, this, &frm_MEMORY::tmrCARDSELECT_Timer);
-    connect(tmrANIMCARD, &forms::Timer::Tick, this, &frm_MEMORY::tmrANIMCARD_Timer);
+    // In the order of MemoryTimer.
+    tmrCARDSELECT = addTimer(100, [this] { game.tmrCARDSELECT_Timer(); });
+    tmrANIMCARD = addTimer(100, [this] { step([this] { game.tmrANIMCARD_Timer(); }); });
 }
 
-void frm_MEMORY::Form_Load()
-{
-    game.NewGame(gameOptions());
-    drawState();
-}
+void frm_MEMORY::Form_Load() { start(game, &MemoryGame::NewGame); }
 
-void frm_MEMORY::NewGameMtch()
-{
-    game.NewGameMtch(gameOptions());
-    drawState();
-}
+void frm_MEMORY::NewGameMtch() { start(game, &MemoryGame::NewGameMtch); }
 
-void frm_MEMORY::cmdPASS_Click()
-{
-    game.cmdPASS_Click(gameOptions());
-    drawState();
-}
+void frm_MEMORY::cmdPASS_Click() { start(game, &MemoryGame::cmdPASS_Click); }
 
 void frm_MEMORY::picCARD_Click(int Index)
 {
     step([this, Index] { game.picCARD_Click(Index); });
-}
-
-void frm_MEMORY::tmrCARDSELECT_Timer() { game.tmrCARDSELECT_Timer(); }
-
-void frm_MEMORY::tmrANIMCARD_Timer()
-{
-    game.tmrANIMCARD_Timer();
-    drawState();
 }
 
 void frm_MEMORY::drawState()
@@ -143,10 +122,7 @@ void frm_MEMORY::drawState()
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
 }
 
-void frm_MEMORY::SetTimer(Timer timer, bool on)
-{
-    (timer == Timer::CardSelect ? tmrCARDSELECT : tmrANIMCARD)->setEnabled(on);
-}
+void frm_MEMORY::SetTimer(Timer timer, bool on) { switchTimer(int(timer), on); }
 
 bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, const QString& word)
 {

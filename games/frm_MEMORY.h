@@ -37,8 +37,6 @@ protected:
 private:
     void cmdPASS_Click();
     void picCARD_Click(int Index);
-    void tmrCARDSELECT_Timer();
-    void tmrANIMCARD_Timer();
     // Shows the rules' state on the cards and the attempts label.
     void drawState() override;
 

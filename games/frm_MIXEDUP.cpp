@@ -21,8 +21,6 @@ const shell::GameRegistration registration(
 // The level bar: its box and the inner height its cover moves up a tenth of per right word.
 constexpr int kScaleLeft = 10500, kScaleTop = 1800, kScaleWidth = 555, kScaleHeight = 1545;
 
-constexpr double kScrambledPoints = 27.75;
-
 // The text box judges the word once per press of Enter: not on a held key's repeats, and not on
 // the release of an Enter that closed a message over it.
 class WordBox : public QLineEdit {
@@ -46,12 +44,12 @@ protected:
 
 frm_MIXEDUP::frm_MIXEDUP()
     : games::LetterPage(6, QStringLiteral(":/art/game_background_6.png"),
-        { QRect(3930, 5085, 7500, 2235), QRect(3990, 5100, 7380, 1000), kScrambledPoints,
+        { QRect(3930, 5085, 7500, 2235), QRect(3990, 5100, 7380, 1000), 27.75,
             QStringLiteral("mixed up words"), QRect(11535, 6210, 3525, 600),
             QStringLiteral("button_spell"), QStringLiteral("Spell the word") })
     , game(*this, flbPICTURES, kScaleHeight)
 {
-    lblAnimalsfrm_MIXEDUP = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_MIXEDUP = subjectLabel;
     // The board holds the mixed-up word and the text box.
     lblSCRAMBLED = wordLabel;
     lblMixedUpWords = gameTitle;
@@ -91,19 +89,9 @@ void frm_MIXEDUP::Form_Load()
     drawState();
 }
 
-void frm_MIXEDUP::StartNewGame()
-{
-    game.StartNewGame(gameOptions());
-    drawState();
-}
+void frm_MIXEDUP::StartNewGame() { start(game, &MixedUpGame::StartNewGame); }
 
-void frm_MIXEDUP::NextWord()
-{
-    game.NextWord(gameOptions());
-    drawState();
-}
-
-void frm_MIXEDUP::pneCHARS_Click(int Index) { game.pneCHARS_Click(Index, pneCHARS.Caption(Index)); }
+void frm_MIXEDUP::NextWord() { start(game, &MixedUpGame::NextWord); }
 
 void frm_MIXEDUP::pneSELECT_Click()
 {
@@ -112,20 +100,10 @@ void frm_MIXEDUP::pneSELECT_Click()
 
 void frm_MIXEDUP::txtUNSCRAMBLED_Enter() { pneSELECT_Click(); }
 
-void frm_MIXEDUP::cmdPICBTN_Click() { game.cmdPICBTN_Click(); }
-
-void frm_MIXEDUP::cmdPASS_Click()
-{
-    game.cmdPASS_Click(gameOptions());
-    drawState();
-}
-
-void frm_MIXEDUP::picMAIN_Click() { game.picMAIN_Click(); }
-
 void frm_MIXEDUP::drawState()
 {
-    drawLetterState(game);
-    ShowOnOneLine(lblSCRAMBLED, game.scrambledCaption(), kScrambledPoints);
+    drawLetterState();
+    ShowOnOneLine(lblSCRAMBLED, game.scrambledCaption());
     lblSCRAMBLED->Tag = game.scrambledTag();
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
 }

@@ -38,12 +38,9 @@ protected:
     void Form_Load() override;
 
 private:
-    void pneCHARS_Click(int Index) override;
     void pneSELECT_Click();
     void txtUNSCRAMBLED_Enter();
-    void cmdPICBTN_Click() override;
-    void cmdPASS_Click() override;
-    void picMAIN_Click() override;
+    games::LetterGame& letterRules() override { return game; }
     // Shows the rules' state: picture, mixed-up word, keys, run label and bar.
     void drawState() override;
 

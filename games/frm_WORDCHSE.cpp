@@ -44,7 +44,7 @@ frm_WORDCHSE::frm_WORDCHSE()
     : games::GamePage(4, QStringLiteral(":/art/game_background_4.png"))
     , game(*this, flbPICTURES)
 {
-    lblAnimalsfrm_WORDCHSE = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_WORDCHSE = subjectLabel;
     pictureSize = QSize(forms::px(kPictureWidth), forms::px(kPictureHeight));
 
     lblChooseAWord = new forms::Label(this);
@@ -87,10 +87,9 @@ frm_WORDCHSE::frm_WORDCHSE()
     shpLEVEL = bar.shpLEVEL;
     lblScorefrm_MIXEDUP = createScoreLabel(12780, 5400, 1350, 405);
 
-    tmrVISUAL = new forms::Timer(this, 400, false);
-    tmrINTERVAL = new forms::Timer(this, 100, false);
-    connect(tmrVISUAL, &forms::Timer::Tick, this, &frm_WORDCHSE::tmrVISUAL_Timer);
-    connect(tmrINTERVAL, &forms::Timer::Tick, this, &frm_WORDCHSE::tmrINTERVAL_Timer);
+    // In the order of RevealTimer.
+    tmrVISUAL = addTimer(400, [this] { game.tmrVISUAL_Timer(); });
+    tmrINTERVAL = addTimer(100, [this] { step([this] { game.tmrINTERVAL_Timer(); }); });
 }
 
 void frm_WORDCHSE::Form_Load() { drawState(); }
@@ -108,14 +107,6 @@ void frm_WORDCHSE::pneCHOOSE_Click(int Index)
 }
 
 void frm_WORDCHSE::picMAIN_Click() { game.picMAIN_Click(); }
-
-void frm_WORDCHSE::tmrVISUAL_Timer() { game.tmrVISUAL_Timer(); }
-
-void frm_WORDCHSE::tmrINTERVAL_Timer()
-{
-    game.tmrINTERVAL_Timer();
-    drawState();
-}
 
 void frm_WORDCHSE::drawState()
 {
@@ -138,10 +129,7 @@ void frm_WORDCHSE::drawState()
     shpLEVEL->setVisible(game.coverShown());
 }
 
-void frm_WORDCHSE::SetTimer(Timer timer, bool on)
-{
-    (timer == Timer::Visual ? tmrVISUAL : tmrINTERVAL)->setEnabled(on);
-}
+void frm_WORDCHSE::SetTimer(Timer timer, bool on) { switchTimer(int(timer), on); }
 
 bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QString& word)
 {

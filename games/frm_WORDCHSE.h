@@ -46,8 +46,6 @@ protected:
 private:
     void pneCHOOSE_Click(int Index);
     void picMAIN_Click();
-    void tmrVISUAL_Timer();
-    void tmrINTERVAL_Timer();
     // Shows the rules' state on the choices, the picture, the run label and the cover.
     void drawState() override;
 
