@@ -60,6 +60,14 @@ inline void addVariantRows()
                               << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
 }
 
+// A row of the table of steps through a deck (addDeckStepRows): its folder's names and variant,
+// the deck position shown, and where Back and Next lead from it.
+struct DeckStepRow {
+    QStringList names;
+    QString language;
+    int from = 0, back = 0, next = 0;
+};
+
 // Adds the columns "names", "language", "from", "back" and "next" of a table of the steps through
 // the deck of thumbnails that the listening and flash-card games keep: from a deck position, Back
 // and Next wrap over the deck's cards, whatever pictures of the other variant the folder lists.
@@ -83,4 +91,15 @@ inline void addDeckStepRows()
     QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
     QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
     QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
+}
+
+// The row of that table that runs now.
+inline DeckStepRow fetchDeckStepRow()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, language);
+    QFETCH(int, from);
+    QFETCH(int, back);
+    QFETCH(int, next);
+    return { names, language, from, back, next };
 }

@@ -272,19 +272,15 @@ void tst_flashcards::arrowsWrapOverTheCards_data() { addDeckStepRows(); }
 
 void tst_flashcards::arrowsWrapOverTheCards()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, language);
-    QFETCH(int, from);
-    QFETCH(int, back);
-    QFETCH(int, next);
-    TestSubject subject(names, language);
+    const DeckStepRow row = fetchDeckStepRow();
+    TestSubject subject(row.names, row.language);
     ScriptedRandomGuard random;
     Table t(subject);
     // Either arrow shows a card of the deck: its picture and its word, which "Show the word" says
     // and "Yes" counts.
-    for (const auto& [arrow, to] : { std::pair { &FlashCardsGame::imgPREV_Click, back },
-             std::pair { &FlashCardsGame::imgNEXT_Click, next } }) {
-        t.game.lngPICINDEX = from;
+    for (const auto& [arrow, to] : { std::pair { &FlashCardsGame::imgPREV_Click, row.back },
+             std::pair { &FlashCardsGame::imgNEXT_Click, row.next } }) {
+        t.game.lngPICINDEX = row.from;
         (t.game.*arrow)();
         QCOMPARE(t.game.lngPICINDEX, long(to));
         const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);

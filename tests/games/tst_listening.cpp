@@ -366,19 +366,15 @@ void tst_listening::stepsLandOnCards_data() { addDeckStepRows(); }
 
 void tst_listening::stepsLandOnCards()
 {
-    QFETCH(QStringList, names);
-    QFETCH(QString, language);
-    QFETCH(int, from);
-    QFETCH(int, back);
-    QFETCH(int, next);
-    TestSubject subject(names, language);
+    const DeckStepRow row = fetchDeckStepRow();
+    TestSubject subject(row.names, row.language);
     Table t(subject);
     ScriptedRandomGuard random;
     // Either arrow judges a card of the deck, shown with its picture and word, and asks anew.
-    for (const auto& [arrow, to] : { std::pair { &ListeningGame::imgPREV_Click, back },
-             std::pair { &ListeningGame::imgNEXT_Click, next } }) {
+    for (const auto& [arrow, to] : { std::pair { &ListeningGame::imgPREV_Click, row.back },
+             std::pair { &ListeningGame::imgNEXT_Click, row.next } }) {
         t.game.pneSELECT_Click(subject.options());
-        t.game.lngPICINDEX = from;
+        t.game.lngPICINDEX = row.from;
         (t.game.*arrow)();
         QCOMPARE(t.game.lngPICINDEX, long(to));
         const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
