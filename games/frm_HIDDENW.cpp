@@ -6,7 +6,6 @@
 #include "shell/fcn_AUDIO.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 
 using forms::place;
 using games::HiddenWordsGame;

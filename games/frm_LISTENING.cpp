@@ -4,10 +4,8 @@
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
 #include "shell/Windows.h"
-#include "shell/fcn_AUDIO.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <algorithm>
 
 using forms::place;

@@ -2,10 +2,6 @@
 
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/Windows.h"
-#include "shell/fcn_AUDIO.h"
-
-#include <QPointer>
 
 using forms::place;
 using games::MemoryGame;

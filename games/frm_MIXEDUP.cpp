@@ -3,7 +3,6 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 
 #include <QKeyEvent>

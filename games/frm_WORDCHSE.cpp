@@ -4,10 +4,7 @@
 #include "platform/com/Host.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/Windows.h"
-#include "shell/fcn_AUDIO.h"
 
-#include <QPointer>
 #include <array>
 
 using forms::place;
