@@ -1,8 +1,10 @@
 #include "games/FindWordGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/basic/Basic.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QSet>
 #include <vector>
@@ -23,7 +25,7 @@ QString FindWordGame::WordOf(const QString& fileName)
 
 bool FindWordGame::fits(const QString& fileName) const
 {
-    return mod_MAIN::FitsLanguage(fileName, options.language);
+    return wordfiles::FitsLanguage(fileName, options.language);
 }
 
 QString FindWordGame::runCaption() const
@@ -80,10 +82,10 @@ void FindWordGame::NextWord()
     picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + answer);
     lblSPEAK = WordOf(answer);
 
-    // Three more names of the variant, then one of any variant; the last one's choice stays empty
-    // when it is of the other variant. Fewer when the folder has no more.
+    // Four more names of the variant; fewer when the folder has no more, and the choices left
+    // over stay without a caption.
     for (int k = 0; k < kChoices - 1; ++k)
-        if (!addOther(k < kChoices - 2))
+        if (!addOther())
             break;
 
     for (int i = kChoices - 1; i >= 0; --i)
@@ -92,8 +94,7 @@ void FindWordGame::NextWord()
         if (lstLIST.isEmpty())
             break;
         const int m = RandomIndex(*options.random, int(lstLIST.size()));
-        if (fits(lstLIST[m]))
-            c.caption = WordOf(lstLIST[m]);
+        c.caption = WordOf(lstLIST[m]);
         lstLIST.removeAt(m);
     }
 
@@ -101,12 +102,12 @@ void FindWordGame::NextWord()
     host.SetTimer(FindWordHost::Timer::Visual, true);
 }
 
-bool FindWordGame::addOther(bool fitting)
+bool FindWordGame::addOther()
 {
     std::vector<int> candidates;
     for (int i = 0; i < lngFILECOUNT; ++i) {
         const QString name = flbPICTURES.List(i);
-        if (lstLIST.contains(name) || WordOf(name).isEmpty() || (fitting && !fits(name)))
+        if (lstLIST.contains(name) || WordOf(name).isEmpty() || !fits(name))
             continue;
         candidates.push_back(i);
     }
@@ -138,9 +139,13 @@ void FindWordGame::tmrINTERVAL_Timer()
         host.SetTimer(FindWordHost::Timer::Visual, false);
         return;
     }
-    choices[std::size_t(lngREVEALED)].visible = true;
+    // A choice without a caption (the folder has too few words) stays hidden, and silent.
+    Choice& shown = choices[std::size_t(lngREVEALED)];
     ++lngREVEALED;
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, QStringLiteral("1")));
+    if (!shown.caption.isEmpty()) {
+        shown.visible = true;
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, QStringLiteral("1")));
+    }
     host.SetTimer(FindWordHost::Timer::Interval, false);
 }
 
@@ -148,13 +153,13 @@ void FindWordGame::picMAIN_Click()
 {
     if (tooFewWords)
         return;
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSPEAK));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSPEAK));
 }
 
 void FindWordGame::praise()
 {
     host.Play(FindWordHost::Effect::Correct);
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSPEAK));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSPEAK));
 }
 
 void FindWordGame::pneCHOOSE_Click(int index)
@@ -190,7 +195,8 @@ void FindWordGame::pneCHOOSE_Click(int index)
     host.Play(FindWordHost::Effect::Win);
     if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
             QStringLiteral(" You have won ") + QString::number(kPoints)
-                + QStringLiteral(" points.")))
+                + QStringLiteral(" points."),
+            QString()))
         return;
     host.AddPoints(kPoints);
     setCover(0);

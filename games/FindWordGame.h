@@ -1,16 +1,16 @@
 #pragma once
-// The rules of the find-the-word game, apart from its window: each turn one picture of the
-// subject and five written words, the picture's word and four of other pictures in random order;
-// the five appear one after the other on two timers, each with the subject's chime; a right
-// choice counts towards a run of ten, which wins 10 points. The window (frm_WORDCHSE) maps its
-// events onto these operations and draws the state; everything else the rules make happen goes
-// through FindWordHost, so tests drive them with scripted random numbers and a fake host.
+// The rules of the find-the-word game: each turn one picture of the subject and five written
+// words, the picture's word and four of other pictures in random order; the five appear one after
+// the other on the window's two timers, each with the subject's chime; a right choice counts
+// towards a run of ten, which wins 10 points.
 //
 // Every draw is made among the files that can be used at that moment, so a turn is always dealt
 // at once or not at all: a folder with fewer than two usable words (fitting the language variant,
-// not empty) deals no turn, and the window says so in its prompt. The turn dealt after a choice
-// follows the variant of its moment, which the settings may have changed meanwhile.
-#include "games/GameFrame.h"
+// not empty) deals no turn, and the window says so in its prompt. All five choices are drawn among
+// the files of the variant; with fewer than five, the choices left over have no caption and are
+// never shown. The turn dealt after a choice follows the variant of its moment, which the
+// settings may have changed meanwhile.
+#include "games/GameHost.h"
 
 #include <QPixmap>
 #include <QString>
@@ -23,26 +23,17 @@ class FileListBox;
 
 namespace games {
 
-class FindWordHost : public VariantSource {
-public:
-    enum class Timer { Visual, Interval };
-    using Effect = games::Effect;
+// The two timers of the reveal: its beat, and the short wait of each choice after it.
+enum class RevealTimer { Visual, Interval };
 
-    virtual ~FindWordHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
-    // Switches a reveal timer; switching on a running timer does not restart it.
-    virtual void SetTimer(Timer timer, bool on) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal messages; each returns when closed, with false when the game went away meanwhile
-    // (its window unloaded), and then the rules do nothing further. ShowWin shows the turn's
-    // picture and keeps the recording of word; ShowCongratulations shows the congratulations
-    // picture and keeps no recording.
+class FindWordHost : public TimerHost<RevealTimer> {
+public:
+    using Timer = RevealTimer;
+
+    // The modal message with the turn's picture, which keeps the recording of word; returns when
+    // closed, with false when the game went away meanwhile (its window unloaded), and then the
+    // rules do nothing further.
     virtual bool ShowWin(const QString& head, const QString& text, const QString& word) = 0;
-    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
-    virtual void AddPoints(long points) = 0;
     // The inner height of the level bar's box, in twips.
     virtual int ScaleHeight() const = 0;
 };
@@ -95,9 +86,9 @@ public:
 
 private:
     bool fits(const QString& fileName) const;
-    // Adds one more name drawn among the usable files not in lstLIST (that fit the language
-    // when fitting); false when there is none.
-    bool addOther(bool fitting);
+    // Adds one more name drawn among the usable files of the variant not in lstLIST; false when
+    // there is none.
+    bool addOther();
     // The turn after a judged choice, of the variant of this moment.
     void nextTurn();
     void setCover(double top);

@@ -1,7 +1,9 @@
 #include "games/FlashCardsGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -15,8 +17,7 @@ namespace {
 }
 
 FlashCardsGame::FlashCardsGame(FlashCardsHost& host, forms::FileListBox& list)
-    : host(host)
-    , flbPICTURES(list)
+    : DeckGame(host, list)
 {
 }
 
@@ -27,24 +28,17 @@ QString FlashCardsGame::scoreCaption() const
 
 void FlashCardsGame::LoadPictureList(const GameOptions& given)
 {
-    options = given;
-    games::LoadPictureList(flbPICTURES, options.subject);
-    fillDeck();
-}
-
-void FlashCardsGame::fillDeck()
-{
-    cards.Fill(flbPICTURES, options.language,
-        [this](const QString& path) { return host.LoadPicture(path); });
+    loadDeck(given);
     findCardFiles();
 }
 
 void FlashCardsGame::followVariant(const QString& language)
 {
-    if (language == options.language && language == cards.language())
+    if (language == options.language && language == thumbnails.language())
         return;
     options.language = language;
     fillDeck();
+    findCardFiles();
 }
 
 void FlashCardsGame::findCardFiles()
@@ -52,7 +46,7 @@ void FlashCardsGame::findCardFiles()
     cardFiles.clear();
     for (int i = 0; i < flbPICTURES.ListCount(); ++i) {
         const QString name = flbPICTURES.List(i);
-        if (mod_MAIN::FitsLanguage(name, options.language) && !cardWord(name).isEmpty())
+        if (wordfiles::FitsLanguage(name, options.language) && !cardWord(name).isEmpty())
             cardFiles.push_back(i);
     }
 }
@@ -114,8 +108,8 @@ void FlashCardsGame::Pane1_Click()
 {
     host.Play(FlashCardsHost::Effect::Win);
     if (lngSCORE == kRun) {
-        if (!host.ShowCongratulations(
-                QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+        if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
+                QStringLiteral(" You have won 10 points."), QString()))
             return;
         host.AddPoints(10);
         lngSCORE = 0;
@@ -146,10 +140,9 @@ void FlashCardsGame::lblYellowBalloons_Click()
 
 void FlashCardsGame::MoveToCard(long position)
 {
-    // A position of the deck shows its slot, an empty card when the slot was never filled; a
-    // position beyond the deck keeps the card.
+    // A position of the deck shows its slot; one of a card beyond the 26 slots keeps the card.
     if (position >= 0 && position < ThumbnailDeck::kSlots) {
-        const ThumbnailDeck::Slot* slot = cards.slot(int(position));
+        const ThumbnailDeck::Slot* slot = thumbnails.slot(int(position));
         shown.picture = slot ? slot->picture : QPixmap();
         shown.word = slot ? slot->word : QString();
         strANSWER = shown.word;
@@ -164,13 +157,13 @@ void FlashCardsGame::MoveToCard(long position)
 void FlashCardsGame::GoBack()
 {
     followVariant(host.VariantNow());
-    MoveToCard(ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount()));
+    MoveToCard(thumbnails.Before(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::GoNext()
 {
     followVariant(host.VariantNow());
-    MoveToCard(ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount()));
+    MoveToCard(thumbnails.After(int(lngPICINDEX)));
 }
 
 void FlashCardsGame::imgPREV_Click() { GoBack(); }
@@ -178,12 +171,5 @@ void FlashCardsGame::imgPREV_Click() { GoBack(); }
 void FlashCardsGame::imgNEXT_Click() { GoNext(); }
 
 void FlashCardsGame::imgPLAY_Click() { playWord(shown.word); }
-
-void FlashCardsGame::playWord(const QString& word)
-{
-    // An empty word names no recording.
-    if (!word.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, word));
-}
 
 } // namespace games

@@ -1,20 +1,17 @@
 #pragma once
-// The rules of the flash-card game, apart from its window: one card at a time, its picture side
-// under "What is the word?"; "Show the word" turns it to the word side, which speaks the word and
-// asks "Were you correct?"; "Yes" and "No" bring the next random card. Every "Yes" counts one
-// more right answer in a row, and the "Yes" that finds ten in a row wins 10 points and starts the
-// next run at one. Beside the random cards, the deck of thumbnails is stepped through with Back
-// and Next. The window (frm_FCARDS) maps its events onto these operations and draws view();
-// everything else goes through FlashCardsHost, so tests drive the rules with scripted random
-// numbers and a fake host.
+// The rules of the flash-card game: one card at a time, its picture side under "What is the
+// word?"; "Show the word" turns it to the word side, which speaks the word and asks "Were you
+// correct?"; "Yes" and "No" bring the next random card. Every "Yes" counts one more right answer
+// in a row, and the "Yes" that finds ten in a row wins 10 points and starts the next run at one.
+// Beside the random cards, the deck of thumbnails is stepped through with Back and Next. The
+// window draws what view() holds.
 //
 // A random card is drawn among the listed files that fit the language variant and give a word
 // (DropExtension, DropOrderPrefix, StripVariantTags), so the card shows the variant's picture and
 // word; with none, the game shows no card and offers nothing to turn. The next random card and the
 // next step through the deck follow the variant of their moment (the settings may have changed
 // it): the deck is then filled anew for it.
-#include "games/GameFrame.h"
-#include "games/ThumbnailDeck.h"
+#include "games/DeckGame.h"
 
 #include <QPixmap>
 #include <QString>
@@ -26,23 +23,10 @@ class FileListBox;
 
 namespace games {
 
-class FlashCardsHost : public VariantSource {
-public:
-    using Effect = games::Effect;
+// The flash-card game asks of its window nothing beyond what every game asks.
+using FlashCardsHost = GameHost;
 
-    virtual ~FlashCardsHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal prize message; returns when closed, with false when the game went away meanwhile
-    // (its window unloaded), and then the rules do nothing further.
-    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
-    virtual void AddPoints(long points) = 0;
-};
-
-class FlashCardsGame {
+class FlashCardsGame : public DeckGame {
 public:
     static constexpr long kRun = 10;
     static inline const QString kQuestion = QStringLiteral("What is the word?");
@@ -79,20 +63,17 @@ public:
     // Speaks the word of the card.
     void imgPLAY_Click();
 
-    const ThumbnailDeck& deck() const { return cards; }
     const View& view() const { return shown; }
     // The run label: the run and "/10".
     QString scoreCaption() const;
 
     long lngSCORE = 0;
     QString strANSWER;
-    long lngPICINDEX = 0;
 
 private:
     void randomCard(const QString& language);
     // Takes the variant of this moment: the deck and the files of the random cards follow it.
     void followVariant(const QString& language);
-    void fillDeck();
     void MoveToCard(long position);
     void GoBack();
     void GoNext();
@@ -100,12 +81,7 @@ private:
     void findCardFiles();
     // Whether the folder has a card to show at all.
     bool haveCards() const { return !cardFiles.empty(); }
-    void playWord(const QString& word);
 
-    FlashCardsHost& host;
-    forms::FileListBox& flbPICTURES;
-    GameOptions options;
-    ThumbnailDeck cards;
     std::vector<int> cardFiles;
     View shown;
 };

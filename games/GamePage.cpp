@@ -1,16 +1,12 @@
 #include "games/GamePage.h"
+#include "games/WordSteps.h"
 
-#include "games/GameFrame.h"
 #include "games/WordPictures.h"
 #include "platform/basic/Basic.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_ITEMS.h"
-#include "shell/mod_MAIN.h"
-#include "shell/pge_STORE.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -21,6 +17,10 @@
 namespace games {
 
 namespace {
+    // The effects by Effect, in its order.
+    constexpr void (*kEffects[])() = { fcn_AUDIO::PlayClick, fcn_AUDIO::PlayClickButton,
+        fcn_AUDIO::PlayCorrect, fcn_AUDIO::PlayIncorrect, fcn_AUDIO::PlayLose, fcn_AUDIO::PlayWin };
+
     // The logo banner of the backgrounds; the close image lies over it.
     constexpr int kBannerLeft = 0, kBannerTop = 0, kBannerWidth = 5700, kBannerHeight = 1500;
     // The white framed bar beside the banner that holds the subject label.
@@ -54,7 +54,7 @@ namespace {
     const GamePage* newestPage = nullptr;
 }
 
-GamePage::GamePage(int gameNumber, const QString& backgroundName)
+GamePage::GamePage(int gameNumber, const QString& backgroundName, const QString& designSubject)
 {
     Tag = QString::number(gameNumber);
     newestPage = this;
@@ -65,11 +65,18 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName)
 
     imgCLOSE = new forms::Image(this);
     forms::place(imgCLOSE, kBannerLeft, kBannerTop, kBannerWidth, kBannerHeight);
-    imgCLOSE->setCursor(Qt::PointingHandCursor);
+    ShowsHand(imgCLOSE);
     connect(imgCLOSE, &forms::Image::Click, this, &GamePage::imgCLOSE_Click);
-    connect(imgCLOSE, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
 
     imgWEB = shell::createWebImage(this);
+
+    subjectLabel = new forms::Label(this);
+    forms::place(subjectLabel, kSubjectLeft, kSubjectTop, kSubjectWidth, kSubjectHeight);
+    subjectLabel->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 26.25, true));
+    subjectLabel->setForeColor(0x000000FF);
+    subjectLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    subjectLabel->setWordWrap(false);
+    subjectLabel->setCaption(designSubject);
 }
 
 GamePage::~GamePage()
@@ -79,18 +86,6 @@ GamePage::~GamePage()
         newestPage = nullptr;
         wordpictures::Forget();
     }
-}
-
-forms::Label* GamePage::createSubjectLabel(const QString& designCaption)
-{
-    subjectLabel = new forms::Label(this);
-    forms::place(subjectLabel, kSubjectLeft, kSubjectTop, kSubjectWidth, kSubjectHeight);
-    subjectLabel->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 26.25, true));
-    subjectLabel->setForeColor(0x000000FF);
-    subjectLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    subjectLabel->setWordWrap(false);
-    subjectLabel->setCaption(designCaption);
-    return subjectLabel;
 }
 
 forms::Label* GamePage::createScoreLabel(int left, int top, int width, int height)
@@ -137,8 +132,12 @@ void GamePage::LevelBar::showRun(long run)
     setLevelTop(-double(run) * step);
 }
 
-void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double points)
+void GamePage::ShowOnOneLine(forms::Label* label, const QString& text)
 {
+    static const char* const kLayoutPoints = "layoutPoints";
+    if (!label->property(kLayoutPoints).isValid())
+        label->setProperty(kLayoutPoints, label->font().pointSizeF());
+    const double points = label->property(kLayoutPoints).toDouble();
     // Words come from file names: never markup, never more than one line.
     QString line = text;
     line.replace(u'\n', u' ').replace(u'\r', u' ');
@@ -156,34 +155,33 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text, double po
             : line);
 }
 
+void GamePage::ShowsHand(forms::Image* image)
+{
+    image->setCursor(Qt::PointingHandCursor);
+    connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
+}
+
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {
     return wordpictures::Read(path, shown);
 }
 
-void GamePage::setSubjectLabel(const QString& subject)
-{
-    if (subjectLabel)
-        subjectLabel->setCaption(subject);
-}
+void GamePage::setSubjectLabel(const QString& title) { subjectLabel->setCaption(title); }
 
-QString GamePage::subjectCaption() const
-{
-    return subjectLabel ? subjectLabel->Caption() : QString();
-}
+QString GamePage::subjectCaption() const { return subjectLabel->Caption(); }
 
-void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, mod_MAIN::strSUBJECT); }
+void GamePage::LoadPictureList() { games::LoadPictureList(flbPICTURES, playedSubject); }
 
 GameOptions GamePage::gameOptions() const
 {
-    return { mod_MAIN::strSUBJECT, mod_MAIN::strLANGUAGE, &basic::random() };
+    return { playedSubject, shell::languageVariant(), &basic::random() };
 }
 
 bool GamePage::showWinMessage(
     forms::Image* pic, const QString& head, const QString& text, const QString& word)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowWinMessage(pic, head, text, subjectCaption(), word);
+    shell::showWinMessage(pic, head, text, playedSubject, word);
     return self && !self->isUnloading();
 }
 
@@ -191,24 +189,50 @@ bool GamePage::showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QSt
     const QString& text, const QString& word1, const QString& word2)
 {
     QPointer<GamePage> self(this);
-    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, subjectCaption(), word1, word2);
+    shell::showLoseMessage(pic1, pic2, head, text, playedSubject, word1, word2);
     return self && !self->isUnloading();
 }
 
-bool GamePage::showCongratulations(
-    const QString& head, const QString& text, const QString& folder, const QString& word)
+forms::Timer* GamePage::addTimer(int intervalMs, std::function<void()> tick)
 {
+    auto* timer = new forms::Timer(this, intervalMs, false);
+    connect(timer, &forms::Timer::Tick, this, std::move(tick));
+    timers.push_back(timer);
+    return timer;
+}
+
+void GamePage::switchTimer(int number, bool on)
+{
+    if (number >= 0 && number < int(timers.size()))
+        timers[std::size_t(number)]->setEnabled(on);
+}
+
+QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }
+
+void GamePage::Play(Effect effect)
+{
+    drawState();
+    kEffects[std::size_t(effect)]();
+}
+
+void GamePage::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+
+bool GamePage::ShowCongratulations(const QString& head, const QString& text, const QString& word)
+{
+    drawState();
     QPointer<GamePage> self(this);
-    pge_STORE* store = forms::load<pge_STORE>();
-    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+    shell::showCongratulations(head, text, word.isEmpty() ? QString() : playedSubject, word);
     return self && !self->isUnloading();
 }
+
+void GamePage::AddPoints(long points) { shell::increaseScore(points); }
+
+QString GamePage::VariantNow() const { return shell::languageVariant(); }
 
 void GamePage::imgCLOSE_Click()
 {
     fcn_AUDIO::PlayClickButton();
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->strVal(0);
+    shell::clearSection();
     shell::unloadForm(this);
     // Pages always fill the main window, so showing the menu shows it maximized.
     shell::showGameMenu();
@@ -218,8 +242,7 @@ void GamePage::Form_Activate()
 {
     if (!titleOnActivate)
         return;
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->TITLESET();
+    shell::refreshTitle();
 }
 
 } // namespace games

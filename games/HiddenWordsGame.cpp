@@ -1,34 +1,18 @@
 #include "games/HiddenWordsGame.h"
 
-#include "games/WordDraw.h"
-#include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
-HiddenWordsGame::HiddenWordsGame(
-    HiddenWordsHost& host, const forms::FileListBox& list, int scaleHeight)
-    : host(host)
-    , flbPICTURES(list)
-    , scaleHeight(scaleHeight)
+HiddenWordsGame::HiddenWordsGame(HiddenWordsHost& host, forms::FileListBox& list, int scaleHeight)
+    : LetterGame(host, list, scaleHeight)
+    , host(host)
 {
-    keysShown.fill(true);
 }
 
 QString HiddenWordsGame::scoreCaption() const
 {
     return QString::number(kMaxMisses - lngMISSES) + QStringLiteral("/10");
-}
-
-bool HiddenWordsGame::keyVisible(int index) const
-{
-    return index >= 0 && index < kKeys && keysShown[std::size_t(index)];
-}
-
-void HiddenWordsGame::setCurrentWord(const QString& word)
-{
-    strCURRENTWORD = word;
-    host.SetCurrentWord(word);
 }
 
 void HiddenWordsGame::StartNewGame(const GameOptions& given)
@@ -39,40 +23,26 @@ void HiddenWordsGame::StartNewGame(const GameOptions& given)
     strMASKED.clear();
     lblWORDHIDDEN = QStringLiteral(" ");
 
-    // The draw takes among the entries that can become the word (never the listing's first, never
-    // the word before), so it ends even when none can.
-    const auto drawn = DrawWord(flbPICTURES, options, strANSWER);
-    if (!drawn) {
+    if (!drawWord()) {
         showNoWord();
         return;
     }
-    lngFILEINDEX = drawn->index;
-    strANSWER = drawn->word;
-    setCurrentWord(strANSWER);
     strMASKED = strANSWER;
     for (QChar& c : strMASKED)
         if (c != u' ')
             c = u'*';
-    // A picture that cannot be read leaves none, never the word before's.
-    picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + drawn->fileName);
     lngMISSES = 0;
     lblWORDHIDDEN = strMASKED;
     lblSOFAR.clear();
     enabled = true;
     scaleBack = kScaleColors[0];
-    playing = true;
 }
 
 void HiddenWordsGame::showNoWord()
 {
-    // Nothing to find: no picture, no keys, one line that says so. The word before stays the one
-    // a new word must differ from.
-    playing = false;
-    setCurrentWord(QString());
-    picMAIN = QPixmap();
-    keysShown.fill(false);
+    // Nothing to find, and one line that says so.
     lngMISSES = 0;
-    lblWORDHIDDEN = strANSWER.isEmpty() ? kNoWords : kNoOtherWord;
+    lblWORDHIDDEN = noWordLine();
     lblSOFAR.clear();
     scaleBack = kScaleColors[0];
 }
@@ -132,13 +102,13 @@ void HiddenWordsGame::wordFound()
     const long points = kMaxMisses - lngMISSES;
     host.Play(HiddenWordsHost::Effect::Win);
     host.PlayLetters(strCURRENTWORD);
-    host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strCURRENTWORD));
+    host.PlayRecording(wordfiles::WordSoundPath(options.subject, strCURRENTWORD));
     if (!host.ShowWord(QStringLiteral("Well done!"),
             QStringLiteral(" The word is ") + strCURRENTWORD + u'.', strANSWER))
         return;
     if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
-            QStringLiteral(" You have won ") + QString::number(points)
-                + QStringLiteral(" points.")))
+            QStringLiteral(" You have won ") + QString::number(points) + QStringLiteral(" points."),
+            QString()))
         return;
     host.AddPoints(points);
     host.StartNextGame();
@@ -169,7 +139,7 @@ void HiddenWordsGame::picMAIN_Click()
 {
     host.SetStop(true);
     if (!strCURRENTWORD.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strCURRENTWORD));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, strCURRENTWORD));
 }
 
 void HiddenWordsGame::Form_Click() { host.SetStop(true); }

@@ -1,10 +1,10 @@
 #include "games/LetterPage.h"
 
-#include "games/GamePage.h"
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/Artwork.h"
-#include "shell/mod_MAIN.h"
+#include "shell/Windows.h"
+#include "shell/fcn_AUDIO.h"
 
 #include <QPainter>
 
@@ -92,8 +92,7 @@ WordPicture CreateWordPicture(QWidget* page)
     forms::place(w.picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     w.picMAIN->setBackColor(0xFFFFFF);
     w.picMAIN->setCursor(Qt::PointingHandCursor);
-    QObject::connect(
-        w.picMAIN, &forms::Image::MouseMove, page, [] { mod_MAIN::ShowPointerHand(); });
+    QObject::connect(w.picMAIN, &forms::Image::MouseMove, page, [] { forms::ShowPointerHand(); });
     return w;
 }
 
@@ -133,5 +132,78 @@ forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& 
     label->setCaption(title);
     return label;
 }
+
+namespace {
+    forms::Label* wordLabelOf(QWidget* page, const QRect& twips, double points)
+    {
+        auto* label = new forms::Label(page);
+        forms::place(label, twips.x(), twips.y(), twips.width(), twips.height());
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), points));
+        return label;
+    }
+
+    forms::Shape* boardOf(QWidget* page, const QRect& twips)
+    {
+        auto* board = new forms::Shape(page);
+        forms::place(board, twips.x(), twips.y(), twips.width(), twips.height());
+        board->setFill(0xE6FBFF);
+        board->setBorder(0x00603D0D, 2);
+        return board;
+    }
+}
+
+LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& layout)
+    : GamePage(gameNumber, background)
+    , pneCHARS(this)
+{
+    shpCOLORBOARD = boardOf(this, layout.board);
+    const WordPicture picture = CreateWordPicture(this);
+    picMAIN = picture.picMAIN;
+    shpBORDER = picture.shpBORDER;
+    connect(picMAIN, &forms::Image::Click, this, [this] { letterRules().picMAIN_Click(); });
+    wordLabel = wordLabelOf(this, layout.word, layout.wordPoints);
+    gameTitle = CreateGameTitle(this, layout.title, layout.titlePlace);
+
+    cmdPICBTN
+        = CreatePictureButton(this, layout.button, layout.buttonTip, QRect(300, 6480, 1650, 840));
+    connect(cmdPICBTN, &forms::Image::Click, this,
+        [this] { step([this] { letterRules().cmdPICBTN_Click(); }); });
+    cmdPASS = CreatePictureButton(this, QStringLiteral("button_skip"),
+        QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
+    connect(cmdPASS, &forms::Image::Click, this,
+        [this] { step([this] { letterRules().cmdPASS_Click(gameOptions()); }); });
+    pneCHARS.OnClick(this, [this](int index) {
+        step([this, index] { letterRules().pneCHARS_Click(index, pneCHARS.Caption(index)); });
+    });
+}
+
+void LetterPage::drawLetterState()
+{
+    const LetterGame& rules = letterRules();
+    if (picMAIN->Picture().cacheKey() != rules.picture().cacheKey())
+        picMAIN->setPicture(rules.picture());
+    bar.setLevelTop(rules.levelTop());
+    for (int i = 0; i < LetterKeys::kCount; ++i)
+        pneCHARS.SetVisible(i, rules.keyVisible(i));
+}
+
+QPixmap LetterPage::LoadPicture(const QString& path) { return LoadWordPicture(path); }
+
+void LetterPage::PlayLetters(const QString& word)
+{
+    drawState();
+    fcn_AUDIO::PlayLetters(word);
+}
+
+bool LetterPage::ShowWord(const QString& head, const QString& text, const QString& word)
+{
+    drawState();
+    return showWinMessage(picMAIN, head, text, word);
+}
+
+void LetterPage::SetCurrentWord(const QString& word) { shell::setCurrentWord(word); }
 
 } // namespace games

@@ -1,5 +1,6 @@
 #pragma once
-// What the pages of the two letter games (hidden words, mixed-up letters) share.
+// What the pages of the two letter games (hidden words, mixed-up letters) share: the page itself
+// (LetterPage), its letter keys, its word picture and its buttons.
 //
 // The 26 letter keys pneCHARS(0..25) of the hidden-word and mixed-up games: the control library's
 // picture buttons as one control array, 1095 by 855 twips each, in two blocks left and right of
@@ -8,6 +9,8 @@
 // caption, set when the window loads, is the letter in upper and lower case ("Aa" .. "Zz").
 // Every call accepts a key that could not be created (the library is missing) and then does
 // nothing.
+#include "games/GamePage.h"
+#include "games/LetterGame.h"
 #include "platform/com/Host.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -63,5 +66,54 @@ forms::Image* CreatePictureButton(
 
 // A game's title label (bold "Comic Sans MS" 20.25 points, centred) at a place in twips.
 forms::Label* CreateGameTitle(QWidget* page, const QString& title, const QRect& twips);
+
+// The page of a letter game, which implements what both letter games ask of their window
+// (LetterHost) and lays out what both show: the board behind the word, the word picture in its
+// frame, the label of the word, the game's title, the button that speaks letters (the hint, or the
+// spelling), the skip button and the letter keys. Each page adds its own controls and handlers.
+class LetterPage : public GamePage, public virtual LetterHost {
+    Q_OBJECT
+public:
+    // Where the parts that differ between the two pages stand, in twips.
+    struct Layout {
+        QRect board; // the board behind the word and what goes with it
+        QRect word; // the label of the word, plain text in "Comic Sans MS"
+        double wordPoints = 0;
+        QString title; // the game's title and its place
+        QRect titlePlace;
+        QString button; // the artwork and the tooltip of the button that speaks letters
+        QString buttonTip;
+    };
+
+    games::LetterKeys pneCHARS;
+    forms::PictureBox* picMAIN;
+    forms::Shape* shpBORDER;
+    forms::Shape* shpCOLORBOARD;
+    forms::Image* cmdPICBTN;
+    forms::Image* cmdPASS;
+
+protected:
+    LetterPage(int gameNumber, const QString& background, const Layout& layout);
+
+    // The page's rules, which take the clicks on the word picture, the two buttons and the letter
+    // keys.
+    virtual LetterGame& letterRules() = 0;
+
+    // Shows what both letter games show of their rules' state: the picture, the cover of the
+    // level bar and the keys.
+    void drawLetterState();
+
+    // The label of the word and the game's title, which each page names its own way.
+    forms::Label* wordLabel;
+    forms::Label* gameTitle;
+    LevelBar bar;
+
+    // LetterHost: the word picture fitted on white, the spelling and the message after the state
+    // is drawn, the word in play by the shell.
+    QPixmap LoadPicture(const QString& path) override;
+    void PlayLetters(const QString& word) override;
+    bool ShowWord(const QString& head, const QString& text, const QString& word) override;
+    void SetCurrentWord(const QString& word) override;
+};
 
 } // namespace games

@@ -1,7 +1,9 @@
 #include "games/ListeningGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -25,7 +27,7 @@ namespace {
         if (!text)
             return QString();
         const QString word = DropOrderPrefix(*text);
-        if (!mod_MAIN::FitsLanguage(word, language))
+        if (!wordfiles::FitsLanguage(word, language))
             return QString();
         return StripVariantTags(word);
     }
@@ -46,17 +48,15 @@ QString CombinedSoundCaption(const QString& word)
     return soundCaption(sound);
 }
 
-bool UsesCombinedSound(const QString& subjectCaption)
+bool UsesCombinedSound(const QString& subject)
 {
-    // The subject of letter pairs, and the caption that named them when the subjects had
-    // shorter names.
-    return subjectCaption == QStringLiteral("combined sounds")
-        || subjectCaption == QStringLiteral("Combined");
+    // The subject of letter pairs, and the name it had when the subjects had shorter names.
+    return subject == QStringLiteral("combined sounds") || subject == QStringLiteral("Combined");
 }
 
 ListeningGame::ListeningGame(ListeningHost& host, forms::FileListBox& list)
-    : host(host)
-    , flbPICTURES(list)
+    : DeckGame(host, list)
+    , host(host)
 {
 }
 
@@ -67,16 +67,8 @@ QString ListeningGame::scoreCaption() const
 
 void ListeningGame::LoadPictureList(const GameOptions& given, bool combinedSound)
 {
-    options = given;
     combined = combinedSound;
-    games::LoadPictureList(flbPICTURES, options.subject);
-    fillDeck();
-}
-
-void ListeningGame::fillDeck()
-{
-    thumbnails.Fill(flbPICTURES, options.language,
-        [this](const QString& path) { return host.LoadPicture(path); });
+    loadDeck(given);
 }
 
 std::vector<int> ListeningGame::questionSlots() const
@@ -121,13 +113,6 @@ void ListeningGame::newQuestion(const QString& language)
     playWord(strANSWER);
 }
 
-void ListeningGame::playWord(const QString& word)
-{
-    // An empty word names no recording.
-    if (!word.isEmpty())
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, word));
-}
-
 void ListeningGame::imgLOAD_Click(int index)
 {
     if (strANSWER.isEmpty() || judging)
@@ -153,8 +138,8 @@ void ListeningGame::imgLOAD_Click(int index)
             // The run is won: no new question; the judged picture stays shown.
             lngSCORE = 0;
             host.Play(ListeningHost::Effect::Win);
-            if (!host.ShowCongratulations(
-                    QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+            if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
+                    QStringLiteral(" You have won 10 points."), QString()))
                 return;
             host.AddPoints(10);
             lngSCORE = 0;
@@ -179,13 +164,13 @@ void ListeningGame::imgLOAD_MouseDown() { host.SetSlideShow(false); }
 
 void ListeningGame::GoBack()
 {
-    lngPICINDEX = ThumbnailDeck::Back(int(lngPICINDEX), flbPICTURES.ListCount());
+    lngPICINDEX = thumbnails.Before(int(lngPICINDEX));
     imgLOAD_Click(int(lngPICINDEX));
 }
 
 void ListeningGame::GoNext()
 {
-    lngPICINDEX = ThumbnailDeck::Next(int(lngPICINDEX), flbPICTURES.ListCount());
+    lngPICINDEX = thumbnails.After(int(lngPICINDEX));
     imgLOAD_Click(int(lngPICINDEX));
 }
 

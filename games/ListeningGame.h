@@ -1,10 +1,8 @@
 #pragma once
-// The rules of the listening game, apart from its window: a word of the subject is spoken and
-// the child looks for its picture in the deck of thumbnails; every thumbnail clicked (or reached
-// by Back, Next and the slide show) is shown big with its word and first sound, and judged. Ten
-// right answers in a row win 10 points. The window (frm_LISTENING) maps its events onto these
-// operations and draws what view() holds; everything else the rules make happen goes through
-// ListeningHost, so tests drive them with scripted random numbers and a fake host.
+// The rules of the listening game: a word of the subject is spoken and the child looks for its
+// picture in the deck of thumbnails; every thumbnail clicked (or reached by Back, Next and the
+// slide show) is shown big with its word and first sound, and judged. Ten right answers in a row
+// win 10 points. The window draws what view() holds.
 //
 // A question is drawn among the files that can be answered right: those with a thumbnail whose
 // word, as the question derives it (DropExtension, DropOrderPrefix, FitsLanguage,
@@ -13,8 +11,7 @@
 // asked: the prompt says so and the thumbnails are inert. A question of another variant than the
 // deck's (the settings changed it meanwhile) first fills the deck of that variant, so that the
 // question follows the variant and can still be answered right.
-#include "games/GameFrame.h"
-#include "games/ThumbnailDeck.h"
+#include "games/DeckGame.h"
 
 #include <QPixmap>
 #include <QString>
@@ -32,30 +29,20 @@ QString FirstSoundCaption(const QString& word);
 // The same by letter pairs: "ch", "th", "sh" or "ph" when the word holds one anywhere (tried in
 // that order), otherwise its first two letters ("cheese" gives "CH ch", "octagon" "OC oc").
 QString CombinedSoundCaption(const QString& word);
-// Whether the words of a subject take the letter-pair rule, by the subject label's caption.
-bool UsesCombinedSound(const QString& subjectCaption);
+// Whether the words of a subject take the letter-pair rule, by the subject's name.
+bool UsesCombinedSound(const QString& subject);
 
-class ListeningHost : public VariantSource {
+class ListeningHost : public virtual GameHost {
 public:
-    using Effect = games::Effect;
-
-    virtual ~ListeningHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal messages, each returning when closed, with false when the game went away
-    // meanwhile (its window unloaded); the rules then do nothing further. ShowWin shows the big
-    // picture as it is (an empty one lets the message find the word's picture by name).
+    // The modal message over the big picture as it is (an empty one lets the message find the
+    // word's picture by name); returns when closed, with false when the game went away meanwhile
+    // (its window unloaded), and then the rules do nothing further.
     virtual bool ShowWin(const QString& head, const QString& text, const QString& word) = 0;
-    virtual bool ShowCongratulations(const QString& head, const QString& text) = 0;
-    virtual void AddPoints(long points) = 0;
     // Switches the slide-show timer; switching on a running timer does not restart it.
     virtual void SetSlideShow(bool on) = 0;
 };
 
-class ListeningGame {
+class ListeningGame : public DeckGame {
 public:
     static constexpr long kRun = 10;
     static inline const QString kPrompt = QStringLiteral("Which picture did you hear?");
@@ -84,7 +71,7 @@ public:
     // A press on a thumbnail, before its click.
     void imgLOAD_MouseDown();
     // Back and Next by the child (the arrows and the buttons): the slide show stops, then the
-    // position before or after the last judged one is judged.
+    // card before or after the last judged position is judged (wrapping over the deck's cards).
     void imgPREV_Click();
     void imgNEXT_Click();
     void cmdSLIDE_Click();
@@ -94,28 +81,21 @@ public:
     // Speaks the word shown under the big picture.
     void PlayShownWord();
 
-    const ThumbnailDeck& deck() const { return thumbnails; }
     const View& view() const { return shown; }
     // The run label: the run and "/10".
     QString scoreCaption() const;
 
     QString strANSWER;
     long lngSCORE = 0;
-    long lngPICINDEX = 0;
 
 private:
     void newQuestion(const QString& language);
-    void fillDeck();
     void GoBack();
     void GoNext();
     // The deck positions whose files a question can ask.
     std::vector<int> questionSlots() const;
-    void playWord(const QString& word);
 
     ListeningHost& host;
-    forms::FileListBox& flbPICTURES;
-    GameOptions options;
-    ThumbnailDeck thumbnails;
     View shown;
     bool combined = false;
     // A judgement is under way (a message may be open): the slide show holds still.

@@ -1,7 +1,9 @@
 #include "games/MemoryGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QSet>
 #include <climits>
@@ -83,7 +85,7 @@ void MemoryGame::drawWords()
     QSet<QString> distinct;
     for (int i = 0; i < count; ++i) {
         const auto tag = DropExtension(flbPICTURES.List(i));
-        if (!tag || !mod_MAIN::FitsLanguage(*tag, options.language))
+        if (!tag || !wordfiles::FitsLanguage(*tag, options.language))
             continue;
         const QString word = DropOrderPrefix(StripVariantTags(*tag));
         words[std::size_t(i)] = word;
@@ -186,7 +188,7 @@ void MemoryGame::judgePair()
         const QString word = card.word;
         if (strSECONDWORD == firstWord) {
             host.Play(MemoryHost::Effect::Correct);
-            host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, strSECONDWORD));
+            host.PlayRecording(wordfiles::WordSoundPath(options.subject, strSECONDWORD));
             if (!host.ShowWin(i, QStringLiteral("Well done!"),
                     QStringLiteral(" The word is ") + strSECONDWORD + u'.', word))
                 return;

@@ -1,11 +1,7 @@
 #pragma once
-// The rules of the picture memory game, apart from its window: twelve cards, six words each on
-// two cards, the deal, tries of two cards judged as pairs, attempts and points. The window
-// (frm_MEMORY) maps its events onto these operations and draws the cards' state; everything
-// the rules make happen outside themselves goes through MemoryHost, so tests drive them with
-// scripted random numbers and a fake host. What a game plays (subject, language variant, random
-// generator) comes with every start, as GameOptions.
-#include "games/GameFrame.h"
+// The rules of the picture memory game: twelve cards, six words each on two cards, the deal
+// (which the window's two timers pace), tries of two cards judged as pairs, attempts and points.
+#include "games/GameHost.h"
 #include "platform/forms/OleColor.h"
 
 #include <QPixmap>
@@ -19,29 +15,20 @@ class FileListBox;
 
 namespace games {
 
-class MemoryHost {
-public:
-    enum class Timer { CardSelect, AnimCard };
-    using Effect = games::Effect;
+// The two timers of the deal.
+enum class MemoryTimer { CardSelect, AnimCard };
 
-    virtual ~MemoryHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
-    // Switches a deal timer; switching on a running timer does not restart it.
-    virtual void SetTimer(Timer timer, bool on) = 0;
-    // Effects play to their end; a recording starts and returns at once.
-    virtual void Play(Effect effect) = 0;
-    virtual void PlayRecording(const QString& path) = 0;
-    // The modal messages; each returns when closed, with false when the game went away meanwhile
-    // (its window unloaded), and then the rules do nothing further.
+class MemoryHost : public TimerHost<MemoryTimer> {
+public:
+    using Timer = MemoryTimer;
+
+    // The modal messages over one card and over two; each returns when closed, with false when
+    // the game went away meanwhile (its window unloaded), and then the rules do nothing further.
     virtual bool ShowWin(int card, const QString& head, const QString& text, const QString& word)
-        = 0;
-    virtual bool ShowCongratulations(const QString& head, const QString& text, const QString& word)
         = 0;
     virtual bool ShowLose(int card1, int card2, const QString& head, const QString& text,
         const QString& word1, const QString& word2)
         = 0;
-    virtual void AddPoints(long points) = 0;
     // After a won game: the window's new-game routine, which starts the next game with the
     // options of that moment.
     virtual void StartNextGame() = 0;

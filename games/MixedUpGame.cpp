@@ -1,8 +1,10 @@
 #include "games/MixedUpGame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "games/WordDraw.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QSet>
 #include <algorithm>
@@ -24,27 +26,14 @@ namespace {
 }
 
 MixedUpGame::MixedUpGame(MixedUpHost& host, forms::FileListBox& list, int scaleHeight)
-    : host(host)
-    , flbPICTURES(list)
-    , scaleHeight(scaleHeight)
+    : LetterGame(host, list, scaleHeight)
+    , host(host)
 {
-    keysShown.fill(true);
 }
 
 QString MixedUpGame::scoreCaption() const
 {
     return QString::number(lngSCORE) + QStringLiteral("/10");
-}
-
-bool MixedUpGame::keyVisible(int index) const
-{
-    return index >= 0 && index < kKeys && keysShown[std::size_t(index)];
-}
-
-void MixedUpGame::setCurrentWord(const QString& word)
-{
-    strCURRENTWORD = word;
-    host.SetCurrentWord(word);
 }
 
 void MixedUpGame::Form_Load(const GameOptions& given)
@@ -54,34 +43,40 @@ void MixedUpGame::Form_Load(const GameOptions& given)
     if (flbPICTURES.ListCount() > 0)
         StartNewGame(options);
     lngSCORE = 0;
+    loadWord = playing;
 }
 
 void MixedUpGame::StartNewGame(const GameOptions& given)
 {
     options = given;
+    // The game menu's start after the load draws a word other than the load's; a folder of one
+    // word keeps the load's rather than show none.
+    if (loadWord && QualifyingWords(flbPICTURES, options.language, strANSWER).empty()) {
+        loadWord = false;
+        return;
+    }
     keysShown.fill(true);
     coverTop = kCoverTop;
     lblSCRAMBLED_Tag = QStringLiteral(" ");
-    drawWord(true);
+    newWord(true);
 }
 
 void MixedUpGame::NextWord(const GameOptions& given)
 {
     options = given;
     keysShown.fill(true);
-    drawWord(false);
+    newWord(false);
 }
 
-void MixedUpGame::drawWord(bool keysOfTheName)
+void MixedUpGame::newWord(bool keysOfTheName)
 {
-    // The draw takes among the entries that can become the word (never the listing's first, never
-    // the word before), so it ends even when none can.
-    const auto drawn = DrawWord(flbPICTURES, options, strANSWER);
+    loadWord = false;
+    const auto drawn = drawWord();
     if (!drawn) {
-        showNoWord();
+        // Nothing to solve, and one line that says so.
+        lblSCRAMBLED = noWordLine();
         return;
     }
-    lngFILEINDEX = drawn->index;
     const QString& word = drawn->word;
     // A new game shows keys for the lower-case letters of the name's prefix and tags as well.
     showKeysOf(keysOfTheName ? drawn->name : word);
@@ -98,28 +93,12 @@ void MixedUpGame::drawWord(bool keysOfTheName)
     // A word of one repeated character is accepted as it is: no arrangement changes it.
     lblSCRAMBLED = scrambled;
     lblSCRAMBLED_Tag = word;
-    strANSWER = word;
-    setCurrentWord(word);
-    // A picture that cannot be read leaves none, never the word before's.
-    picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + drawn->fileName);
-    playing = true;
 }
 
 void MixedUpGame::showKeysOf(const QString& text)
 {
     for (int i = 0; i < kKeys; ++i)
         keysShown[std::size_t(i)] = text.contains(QChar(u'a' + i), Qt::CaseSensitive);
-}
-
-void MixedUpGame::showNoWord()
-{
-    // Nothing to solve: no picture, no keys, one line that says so. The word before stays the one
-    // a new word must differ from.
-    playing = false;
-    setCurrentWord(QString());
-    picMAIN = QPixmap();
-    keysShown.fill(false);
-    lblSCRAMBLED = strANSWER.isEmpty() ? kNoWords : kNoOtherWord;
 }
 
 QString MixedUpGame::ScrambleWord(const QString& word)
@@ -174,7 +153,7 @@ void MixedUpGame::Check(const QString& typed)
 
     ++lngSCORE;
     showRun();
-    const QString recording = mod_MAIN::WordSoundPath(options.subject, word);
+    const QString recording = wordfiles::WordSoundPath(options.subject, word);
     const QString head = QStringLiteral("Well done!");
     const QString text = QStringLiteral(" The word is ") + word + u'.';
     host.Play(MixedUpHost::Effect::Correct);
@@ -191,8 +170,8 @@ void MixedUpGame::Check(const QString& typed)
         host.PlayRecording(recording);
         showRun();
         host.Play(MixedUpHost::Effect::Win);
-        if (!host.ShowCongratulations(
-                QStringLiteral("Congratulations!"), QStringLiteral(" You have won 10 points.")))
+        if (!host.ShowCongratulations(QStringLiteral("Congratulations!"),
+                QStringLiteral(" You have won 10 points."), QString()))
             return;
         host.AddPoints(kPoints);
         coverTop = 0;
@@ -225,7 +204,7 @@ void MixedUpGame::cmdPASS_Click(const GameOptions& given)
 void MixedUpGame::picMAIN_Click()
 {
     if (playing)
-        host.PlayRecording(mod_MAIN::WordSoundPath(options.subject, lblSCRAMBLED_Tag));
+        host.PlayRecording(wordfiles::WordSoundPath(options.subject, lblSCRAMBLED_Tag));
 }
 
 } // namespace games

@@ -1,8 +1,9 @@
 #include "games/ThumbnailDeck.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Units.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QHash>
 #include <QPainter>
@@ -64,14 +65,15 @@ void ThumbnailDeck::Fill(
     for (const Slot& s : filled)
         decoded.insert(s.file, s.picture);
     filled.clear();
+    cards = 0;
     filledFor = language;
     for (const QString& name : list.Files()) {
-        if (int(filled.size()) == kSlots)
-            break;
-        if (!mod_MAIN::FitsLanguage(name, language))
+        if (!wordfiles::FitsLanguage(name, language))
             continue;
         const QString word = SlotWord(name);
         if (word.isEmpty())
+            continue;
+        if (cards++ >= kSlots)
             continue;
         const auto known = decoded.constFind(name);
         filled.push_back(
@@ -86,7 +88,10 @@ const ThumbnailDeck::Slot* ThumbnailDeck::slot(int index) const
     return &filled[std::size_t(index)];
 }
 
-int ThumbnailDeck::Back(int index, int count) { return index < 1 ? count - 1 : index - 1; }
+int ThumbnailDeck::Back(int index, int count)
+{
+    return index < 1 || index > count ? count - 1 : index - 1;
+}
 
 int ThumbnailDeck::Next(int index, int count) { return index < count - 1 ? index + 1 : 0; }
 

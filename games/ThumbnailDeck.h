@@ -2,13 +2,13 @@
 // The deck of thumbnails that the listening and flash-card games keep beside their big picture:
 // 26 slots imgLOAD(0..25) in two blocks, filled in listing order from the subject's word pictures
 // that fit the language variant, each slot with its picture and its word; and the Back and Next
-// steps through it, which wrap over the number of listed files, not over the filled slots.
+// steps through it, which wrap over the variant's pictures, so they never land on a position that
+// only a picture of the other variant takes in the listing.
 //
 // A slot's word comes from the whole file name by CutAtFirstDot, StripVariantTags and
 // DropOrderPrefix, after FitsLanguage of the whole name. A name whose word comes out empty takes
 // no slot: it could only show a picture that no word belongs to. Pictures after the 26th that fit
 // find no slot and are not loaded.
-#include "games/GameFrame.h"
 
 #include <QPixmap>
 #include <QString>
@@ -52,17 +52,25 @@ public:
     // or 26 and more).
     const Slot* slot(int index) const;
     int filledCount() const { return int(filled.size()); }
+    // The listed pictures of the variant that give a word: the filled slots, and those after the
+    // 26th that found none.
+    int cardCount() const { return cards; }
+    // The deck position before and after index, wrapping over the cards.
+    int Before(int index) const { return Back(index, cards); }
+    int After(int index) const { return Next(index, cards); }
 
     // The word of a listed name as a slot has it; empty when it has none.
     static QString SlotWord(const QString& name);
 
-    // The deck position before and after index, wrapping over count (the listed files): before 0
-    // comes count - 1, after count - 1 comes 0.
+    // The position before and after index, wrapping over count positions: before 0 comes
+    // count - 1, after count - 1 comes 0. A position past them (the deck was filled anew with
+    // fewer cards) goes back to the last one and on to 0.
     static int Back(int index, int count);
     static int Next(int index, int count);
 
 private:
     std::vector<Slot> filled; // from slot 0 up
+    int cards = 0;
     QString filledFor;
 };
 

@@ -1,7 +1,9 @@
 #include "games/WordDraw.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 namespace games {
 
@@ -18,7 +20,7 @@ std::vector<WordEntry> QualifyingWords(
         entry.index = i;
         entry.fileName = list.List(i);
         const auto name = DropExtension(entry.fileName);
-        if (!name || !mod_MAIN::FitsLanguage(*name, language))
+        if (!name || !wordfiles::FitsLanguage(*name, language))
             continue;
         entry.name = *name;
         entry.word = DropOrderPrefix(StripVariantTags(entry.name));

@@ -4,7 +4,7 @@
 // the language variant, its word has something to show (not empty, not blanks only) and differs
 // from the word before. The draw takes among the entries that can, with the games' pick, so it
 // always ends: the same choice as drawing again until one fits. When none can, there is no word.
-#include "games/GameFrame.h"
+#include "games/GameHost.h"
 
 #include <QString>
 #include <optional>

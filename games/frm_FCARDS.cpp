@@ -3,10 +3,6 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
-
-#include <QPointer>
 
 using forms::place;
 using games::FlashCardsGame;
@@ -15,8 +11,6 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_FCARDS>(2, QStringLiteral("frm_FCARDS")));
 
-// The layout sizes of the texts, which a text too long for its label is shown below.
-constexpr double kQuestionPoints = 21.75, kWordPoints = 27.75;
 constexpr forms::OLE_COLOR kGreen = 0x0043BD6E;
 constexpr forms::OLE_COLOR kPaneBack = 0x8000000F;
 
@@ -32,15 +26,15 @@ forms::Label* greenLabel(QWidget* parent, const QRect& twips, double points)
 }
 
 frm_FCARDS::frm_FCARDS()
-    : games::GamePage(2, QStringLiteral("game_background_2"))
+    : games::DeckPage(2, QStringLiteral("game_background_2"), QStringLiteral("Animals"),
+        QStringLiteral("word quiz"), 20.25)
     , game(*this, flbPICTURES)
 {
-    lblAnimals = createSubjectLabel(QStringLiteral("Animals"));
-
     // The deck has no handlers: its thumbnails only show what Back and Next step through.
-    imgLOAD = games::CreateThumbnails(this);
+    lblFlashCards = gameTitle;
+    lblAnimals = subjectLabel;
 
-    Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), kQuestionPoints);
+    Label1 = greenLabel(this, QRect(3885, 1470, 7590, 720), 21.75);
     Label1->setCaption(FlashCardsGame::kQuestion);
 
     // A coloured frame on the board around the card.
@@ -48,15 +42,13 @@ frm_FCARDS::frm_FCARDS()
     place(shpCOLORBOARD, 5355, 2175, 4665, 3585);
     shpCOLORBOARD->setBorder(kGreen, 3);
 
-    picMAIN = games::CreateBigPicture(this);
-
     // The word side: the word, the question and "Yes" and "No", over the same place as picMAIN.
     picfraCARD = new forms::PictureBox(this);
     place(picfraCARD, 5430, 2250, 4515, 3435);
     picfraCARD->setBackColor(0x00004000);
     picfraCARD->setCursor(Qt::PointingHandCursor);
     picfraCARD->hide();
-    lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), kWordPoints);
+    lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), 27.75);
     lblYellowBalloons->setCaption(QStringLiteral("Yellow Balloons"));
     lablCORRECT = greenLabel(picfraCARD, QRect(0, 1350, 4515, 450), 15.75);
     lablCORRECT->setCaption(QStringLiteral("Were you correct?"));
@@ -76,7 +68,7 @@ frm_FCARDS::frm_FCARDS()
     onClick(Pane2, &FlashCardsGame::Pane2_Click);
     connect(picfraCARD, &forms::Image::Click, this,
         [this] { step([this] { game.picfraCARD_Click(); }); });
-    connect(picfraCARD, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(picfraCARD, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
     connect(lblYellowBalloons, &forms::Label::Click, this,
         [this] { step([this] { game.lblYellowBalloons_Click(); }); });
 
@@ -86,12 +78,7 @@ frm_FCARDS::frm_FCARDS()
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 9000, 5850, 750, 750);
-    imgPREV = games::CreateDeckArrow(this, false);
-    imgNEXT = games::CreateDeckArrow(this, true);
-    for (forms::Image* area : { imgPLAY, imgPREV, imgNEXT }) {
-        area->setCursor(Qt::PointingHandCursor);
-        connect(area, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
-    }
+    ShowsHand(imgPLAY);
     connect(
         imgPLAY, &forms::Image::Click, this, [this] { step([this] { game.imgPLAY_Click(); }); });
 
@@ -114,28 +101,13 @@ frm_FCARDS::frm_FCARDS()
     connect(cmdPICBTN, &forms::Image::Click, this,
         [this] { step([this] { game.picfraCARD_Click(); }); });
 
-    lblFlashCards = new forms::Label(this);
-    place(lblFlashCards, 210, 6915, 2430, 600);
-    lblFlashCards->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 20.25, true));
-    lblFlashCards->setForeColor(0x00783C14);
-    lblFlashCards->setAlignment(Qt::AlignCenter);
-    lblFlashCards->setCaption(QStringLiteral("word quiz"));
-
-    levelBar
-        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
-    picSCALE = levelBar.picSCALE;
-    shpLEVEL = levelBar.shpLEVEL;
+    // A frame around the level bar.
     shpBORDER = new forms::Shape(this);
     place(shpBORDER, 11745, 4755, 645, 1635);
     shpBORDER->setBorder(0x00603D0D, 2);
-    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
 }
 
-void frm_FCARDS::LoadPictureList()
-{
-    game.LoadPictureList(gameOptions());
-    drawState();
-}
+void frm_FCARDS::LoadPictureList() { start(game, &FlashCardsGame::LoadPictureList); }
 
 void frm_FCARDS::Form_Activate()
 {
@@ -146,20 +118,11 @@ void frm_FCARDS::Form_Activate()
     step([this] { game.Form_Activate(gameOptions()); });
 }
 
-template <class Step> void frm_FCARDS::step(Step&& run)
-{
-    QPointer<frm_FCARDS> self(this);
-    run();
-    if (self && self->stillLoaded())
-        drawState();
-}
-
 void frm_FCARDS::drawState()
 {
     const FlashCardsGame::View& view = game.view();
-    games::ShowDeck(game.deck(), imgLOAD);
-    games::ShowBigPicture(picMAIN, view.picture);
-    ShowOnOneLine(lblYellowBalloons, view.word, kWordPoints);
+    drawDeckState(game.deck(), view.picture, view.run);
+    ShowOnOneLine(lblYellowBalloons, view.word);
     if (!view.pictureSide)
         imgCARD->resize(picMAIN->size());
     picMAIN->setVisible(view.pictureSide);
@@ -168,32 +131,5 @@ void frm_FCARDS::drawState()
     games::SetPaneVisible(Pane2, view.answersShown);
     lablCORRECT->setVisible(view.answersShown);
     games::SetPaneVisible(pneSELECT, view.selectShown);
-    ShowOnOneLine(Label1, view.question, kQuestionPoints);
-    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
-    levelBar.showRun(view.run);
+    ShowOnOneLine(Label1, view.question);
 }
-
-bool frm_FCARDS::stillLoaded() const { return !isUnloading(); }
-
-QPixmap frm_FCARDS::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, games::DeckPictureSize());
-}
-
-void frm_FCARDS::Play(Effect effect)
-{
-    drawState();
-    PlayEffect(effect);
-}
-
-void frm_FCARDS::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
-
-bool frm_FCARDS::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_FCARDS::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
-
-QString frm_FCARDS::VariantNow() const { return gameOptions().language; }

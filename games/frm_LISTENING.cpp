@@ -3,12 +3,9 @@
 #include "games/PaneDriver.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/fcn_AUDIO.h"
-#include "shell/mdi_MAIN.h"
-#include "shell/mod_MAIN.h"
+#include "shell/Windows.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <algorithm>
 
 using forms::place;
@@ -18,45 +15,37 @@ namespace {
 const shell::GameRegistration registration(
     shell::gamePage<frm_LISTENING>(1, QStringLiteral("frm_LISTENING")));
 
-// The layout sizes of the texts, which a text too long for its label is shown below.
-constexpr double kPromptPoints = 26.25, kSoundPoints = 72, kWordPoints = 36;
-
-void handOver(forms::Image* image)
-{
-    image->setCursor(Qt::PointingHandCursor);
-    QObject::connect(image, &forms::Image::MouseMove, image, [] { mod_MAIN::ShowPointerHand(); });
-}
 }
 
 frm_LISTENING::frm_LISTENING()
-    : games::GamePage(1, QStringLiteral("game_background_1"))
+    : games::DeckPage(1, QStringLiteral("game_background_1"), QStringLiteral(" Animals"),
+        QStringLiteral("listening quiz"), 14.25)
     , game(*this, flbPICTURES)
 {
     // The title is refreshed at load, not on activation.
     titleOnActivate = false;
-    lblTYPE = createSubjectLabel(QStringLiteral(" Animals"));
+    lblTYPE = subjectLabel;
+    lblListening = gameTitle;
 
-    imgLOAD = games::CreateThumbnails(this);
     for (forms::Image* thumb : imgLOAD) {
-        handOver(thumb);
+        ShowsHand(thumb);
         thumb->installEventFilter(this);
         connect(thumb, &forms::Image::Click, this, &frm_LISTENING::imgLOAD_Click);
     }
 
-    picMAIN = games::CreateBigPicture(this);
-    handOver(picMAIN);
+    ShowsHand(picMAIN);
     connect(picMAIN, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
 
     lablMSG = new forms::Label(this);
     place(lablMSG, 3885, 1470, 7590, 720);
-    lablMSG->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kPromptPoints, true));
+    lablMSG->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 26.25, true));
     lablMSG->setForeColor(0x00008000);
     lablMSG->setAlignment(Qt::AlignCenter);
     lablMSG->setCaption(ListeningGame::kPrompt);
 
     lblAa = new forms::Label(this);
     place(lblAa, 2700, 5760, 3900, 1860);
-    lblAa->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kSoundPoints));
+    lblAa->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 72));
     lblAa->setForeColor(0x0000FFFF);
     lblAa->setAlignment(Qt::AlignCenter);
     lblAa->setWordWrap(false);
@@ -66,17 +55,17 @@ frm_LISTENING::frm_LISTENING()
 
     lblWORD = new forms::Label(this);
     place(lblWORD, 6750, 5775, 3900, 900);
-    lblWORD->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kWordPoints));
+    lblWORD->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 36));
     lblWORD->setAlignment(Qt::AlignCenter);
     lblWORD->setWordWrap(false);
     lblWORD->setCaption(QStringLiteral("      "));
     lblWORD->setCursor(Qt::PointingHandCursor);
     connect(lblWORD, &forms::Label::Click, this, &frm_LISTENING::PlayShownWord);
-    connect(lblWORD, &forms::Label::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(lblWORD, &forms::Label::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 10650, 5850, 750, 750);
-    handOver(imgPLAY);
+    ShowsHand(imgPLAY);
     connect(imgPLAY, &forms::Image::Click, this, &frm_LISTENING::PlayShownWord);
 
     pneAGAIN = games::CreatePane(
@@ -102,25 +91,8 @@ frm_LISTENING::frm_LISTENING()
     connect(cmdNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
     connect(pneSELECT, &forms::Image::Click, this, &frm_LISTENING::pneSELECT_Click);
 
-    imgPREV = games::CreateDeckArrow(this, false);
-    imgNEXT = games::CreateDeckArrow(this, true);
-    handOver(imgPREV);
-    handOver(imgNEXT);
     connect(imgPREV, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
     connect(imgNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
-
-    lblListening = new forms::Label(this);
-    place(lblListening, 210, 6915, 2430, 600);
-    lblListening->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), 14.25, true));
-    lblListening->setForeColor(0x00783C14);
-    lblListening->setAlignment(Qt::AlignCenter);
-    lblListening->setCaption(QStringLiteral("listening quiz"));
-
-    levelBar
-        = createLevelBar(11790, 4800, 555, 1545, 0x00B35115, 645, 1545, 0x00F1F1F1, 0x00FFFFFF);
-    picSCALE = levelBar.picSCALE;
-    shpLEVEL = levelBar.shpLEVEL;
-    lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
 
     tmrSLIDES = new forms::Timer(this, 3000, false);
     connect(tmrSLIDES, &forms::Timer::Tick, this, &frm_LISTENING::tmrSLIDES_Timer);
@@ -129,14 +101,13 @@ frm_LISTENING::frm_LISTENING()
 void frm_LISTENING::Form_Load()
 {
     games::SetPaneCaption(pneAGAIN, QStringLiteral("Play again"));
-    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
-        main->TITLESET();
+    shell::refreshTitle();
     LoadPictureList();
 }
 
 void frm_LISTENING::LoadPictureList()
 {
-    game.LoadPictureList(gameOptions(), games::UsesCombinedSound(lblTYPE->Caption()));
+    game.LoadPictureList(gameOptions(), games::UsesCombinedSound(subject()));
     drawState();
 }
 
@@ -157,18 +128,7 @@ bool frm_LISTENING::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-template <class Step> void frm_LISTENING::step(Step&& run)
-{
-    QPointer<frm_LISTENING> self(this);
-    run();
-    if (self && self->stillLoaded())
-        drawState();
-}
-
-void frm_LISTENING::pneSELECT_Click()
-{
-    step([this] { game.pneSELECT_Click(gameOptions()); });
-}
+void frm_LISTENING::pneSELECT_Click() { start(game, &ListeningGame::pneSELECT_Click); }
 
 void frm_LISTENING::imgLOAD_Click(int Index)
 {
@@ -203,48 +163,18 @@ void frm_LISTENING::PlayShownWord()
 void frm_LISTENING::drawState()
 {
     const ListeningGame::View& view = game.view();
-    games::ShowDeck(game.deck(), imgLOAD);
-    games::ShowBigPicture(picMAIN, view.picture);
-    ShowOnOneLine(lblWORD, view.word, kWordPoints);
-    ShowOnOneLine(lblAa, view.firstSound, kSoundPoints);
-    ShowOnOneLine(lablMSG, view.prompt, kPromptPoints);
+    drawDeckState(game.deck(), view.picture, game.lngSCORE);
+    ShowOnOneLine(lblWORD, view.word);
+    ShowOnOneLine(lblAa, view.firstSound);
+    ShowOnOneLine(lablMSG, view.prompt);
     lablMSG->setVisible(view.promptShown);
     games::SetPaneVisible(pneAGAIN, view.againShown);
-    lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
-    levelBar.showRun(game.lngSCORE);
 }
-
-bool frm_LISTENING::stillLoaded() const { return !isUnloading(); }
-
-QPixmap frm_LISTENING::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, games::DeckPictureSize());
-}
-
-void frm_LISTENING::Play(Effect effect)
-{
-    drawState();
-    PlayEffect(effect);
-}
-
-void frm_LISTENING::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
 
 bool frm_LISTENING::ShowWin(const QString& head, const QString& text, const QString& word)
 {
-    QPointer<frm_LISTENING> self(this);
     drawState();
-    mod_MAIN::ShowWinMessage(picMAIN, head, text, lblTYPE->Caption(), word);
-    return self && self->stillLoaded();
+    return showWinMessage(picMAIN, head, text, word);
 }
-
-bool frm_LISTENING::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_LISTENING::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
 
 void frm_LISTENING::SetSlideShow(bool on) { tmrSLIDES->setEnabled(on); }
-
-QString frm_LISTENING::VariantNow() const { return gameOptions().language; }

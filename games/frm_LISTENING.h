@@ -2,13 +2,12 @@
 // The listening game (game 1): a word is spoken and the child finds its picture among the deck of
 // thumbnails beside the big picture. The rules live in ListeningGame; this window maps its
 // clicks and the slide-show timer onto them and draws their state.
-#include "games/GamePage.h"
+#include "games/DeckPage.h"
 #include "games/ListeningGame.h"
-#include "games/ThumbnailDeck.h"
 
 #include "platform/com/Host.h"
 
-class frm_LISTENING : public games::GamePage, private games::ListeningHost {
+class frm_LISTENING : public games::DeckPage, private games::ListeningHost {
     Q_OBJECT
 public:
     frm_LISTENING();
@@ -19,22 +18,15 @@ public:
 
     const games::ListeningGame& rules() const { return game; }
 
-    games::Thumbnails imgLOAD {};
-    forms::PictureBox* picMAIN;
     forms::Label* lblWORD;
     forms::Label* lblAa;
     forms::Label* lablMSG;
     com::HostedControl* pneAGAIN;
     forms::PictureBox* pneSELECT;
-    forms::Label* lblScorefrm_MIXEDUP;
-    forms::PictureBox* picSCALE;
-    forms::Shape* shpLEVEL;
     forms::Label* lblTYPE;
     forms::Label* lblListening;
     forms::PictureBox* cmdBACK;
-    forms::Image* imgPREV;
     forms::PictureBox* cmdNEXT;
-    forms::Image* imgNEXT;
     forms::PictureBox* cmdSLIDE;
     forms::Image* imgPLAY;
     forms::Timer* tmrSLIDES;
@@ -54,21 +46,11 @@ private:
     void tmrSLIDES_Timer();
     void PlayShownWord();
     // Shows the rules' state: deck, big picture, word, first sound, prompt, run and level bar.
-    void drawState();
-    // Runs a step of the rules and draws their state after it, unless the window went away.
-    template <class Step> void step(Step&& run);
-    bool stillLoaded() const;
+    void drawState() override;
 
     // ListeningHost
-    QPixmap LoadPicture(const QString& path) override;
-    void Play(Effect effect) override;
-    void PlayRecording(const QString& path) override;
     bool ShowWin(const QString& head, const QString& text, const QString& word) override;
-    bool ShowCongratulations(const QString& head, const QString& text) override;
-    void AddPoints(long points) override;
     void SetSlideShow(bool on) override;
-    QString VariantNow() const override;
 
     games::ListeningGame game;
-    LevelBar levelBar;
 };

@@ -2,10 +2,6 @@
 
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
-
-#include <QPointer>
 
 using forms::place;
 using games::MemoryGame;
@@ -42,7 +38,8 @@ frm_MEMORY::frm_MEMORY()
     : games::GamePage(3, QStringLiteral("game_background_3"))
     , game(*this, flbPICTURES)
 {
-    lblAnimalsfrm_MEMORY = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_MEMORY = subjectLabel;
+    pictureSize = QSize(forms::px(kCardWidth), forms::px(kCardHeight));
 
     lblMemoryGame = new forms::Label(this);
     place(lblMemoryGame, 13290, 1710, 1980, 1215);
@@ -73,12 +70,12 @@ frm_MEMORY::frm_MEMORY()
         card->setCursor(Qt::PointingHandCursor);
         card->hide();
         connect(card, &forms::Image::Click, this, &frm_MEMORY::picCARD_Click);
-        connect(card, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        connect(card, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         auto* match = new forms::Image(card, i);
         match->setGeometry(card->rect());
         match->setCursor(Qt::PointingHandCursor);
         match->hide();
-        connect(match, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+        connect(match, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         picCARD[std::size_t(i)] = card;
         imgMATCH[std::size_t(i)] = match;
     }
@@ -88,44 +85,20 @@ frm_MEMORY::frm_MEMORY()
     place(cmdPASS, 13950, -1200, 1215, 495);
     connect(cmdPASS, &forms::Image::Click, this, &frm_MEMORY::cmdPASS_Click);
 
-    tmrCARDSELECT = new forms::Timer(this, 100, false);
-    tmrANIMCARD = new forms::Timer(this, 100, false);
-    connect(tmrCARDSELECT, &forms::Timer::Tick, this, &frm_MEMORY::tmrCARDSELECT_Timer);
-    connect(tmrANIMCARD, &forms::Timer::Tick, this, &frm_MEMORY::tmrANIMCARD_Timer);
+    // In the order of MemoryTimer.
+    tmrCARDSELECT = addTimer(100, [this] { game.tmrCARDSELECT_Timer(); });
+    tmrANIMCARD = addTimer(100, [this] { step([this] { game.tmrANIMCARD_Timer(); }); });
 }
 
-void frm_MEMORY::Form_Load()
-{
-    game.NewGame(gameOptions());
-    drawState();
-}
+void frm_MEMORY::Form_Load() { start(game, &MemoryGame::NewGame); }
 
-void frm_MEMORY::NewGameMtch()
-{
-    game.NewGameMtch(gameOptions());
-    drawState();
-}
+void frm_MEMORY::NewGameMtch() { start(game, &MemoryGame::NewGameMtch); }
 
-void frm_MEMORY::cmdPASS_Click()
-{
-    game.cmdPASS_Click(gameOptions());
-    drawState();
-}
+void frm_MEMORY::cmdPASS_Click() { start(game, &MemoryGame::cmdPASS_Click); }
 
 void frm_MEMORY::picCARD_Click(int Index)
 {
-    QPointer<frm_MEMORY> self(this);
-    game.picCARD_Click(Index);
-    if (self)
-        drawState();
-}
-
-void frm_MEMORY::tmrCARDSELECT_Timer() { game.tmrCARDSELECT_Timer(); }
-
-void frm_MEMORY::tmrANIMCARD_Timer()
-{
-    game.tmrANIMCARD_Timer();
-    drawState();
+    step([this, Index] { game.picCARD_Click(Index); });
 }
 
 void frm_MEMORY::drawState()
@@ -145,34 +118,12 @@ void frm_MEMORY::drawState()
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
 }
 
-QPixmap frm_MEMORY::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, QSize(forms::px(kCardWidth), forms::px(kCardHeight)));
-}
-
-void frm_MEMORY::SetTimer(Timer timer, bool on)
-{
-    (timer == Timer::CardSelect ? tmrCARDSELECT : tmrANIMCARD)->setEnabled(on);
-}
-
-void frm_MEMORY::Play(Effect effect)
-{
-    drawState();
-    games::PlayEffect(effect);
-}
-
-void frm_MEMORY::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+void frm_MEMORY::SetTimer(Timer timer, bool on) { switchTimer(int(timer), on); }
 
 bool frm_MEMORY::ShowWin(int card, const QString& head, const QString& text, const QString& word)
 {
     drawState();
     return showWinMessage(imgMATCH[std::size_t(card)], head, text, word);
-}
-
-bool frm_MEMORY::ShowCongratulations(const QString& head, const QString& text, const QString& word)
-{
-    drawState();
-    return showCongratulations(head, text, lblAnimalsfrm_MEMORY->Caption(), word);
 }
 
 bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QString& text,
@@ -182,5 +133,3 @@ bool frm_MEMORY::ShowLose(int card1, int card2, const QString& head, const QStri
     return showLoseMessage(
         imgMATCH[std::size_t(card1)], imgMATCH[std::size_t(card2)], head, text, word1, word2);
 }
-
-void frm_MEMORY::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }

@@ -37,22 +37,14 @@ protected:
 private:
     void cmdPASS_Click();
     void picCARD_Click(int Index);
-    void tmrCARDSELECT_Timer();
-    void tmrANIMCARD_Timer();
     // Shows the rules' state on the cards and the attempts label.
-    void drawState();
+    void drawState() override;
 
     // MemoryHost
-    QPixmap LoadPicture(const QString& path) override;
     void SetTimer(Timer timer, bool on) override;
-    void Play(Effect effect) override;
-    void PlayRecording(const QString& path) override;
     bool ShowWin(int card, const QString& head, const QString& text, const QString& word) override;
-    bool ShowCongratulations(
-        const QString& head, const QString& text, const QString& word) override;
     bool ShowLose(int card1, int card2, const QString& head, const QString& text,
         const QString& word1, const QString& word2) override;
-    void AddPoints(long points) override;
     void StartNextGame() override { cmdPASS_Click(); }
 
     games::MemoryGame game;

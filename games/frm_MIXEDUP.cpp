@@ -4,7 +4,6 @@
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
 #include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,8 +19,6 @@ const shell::GameRegistration registration(
 
 // The level bar: its box and the inner height its cover moves up a tenth of per right word.
 constexpr int kScaleLeft = 10500, kScaleTop = 1800, kScaleWidth = 555, kScaleHeight = 1545;
-
-constexpr double kScrambledPoints = 27.75;
 
 // The text box judges the word once per press of Enter: not on a held key's repeats, and not on
 // the release of an Enter that closed a message over it.
@@ -45,28 +42,16 @@ protected:
 }
 
 frm_MIXEDUP::frm_MIXEDUP()
-    : games::GamePage(6, QStringLiteral("game_background_6"))
-    , pneCHARS(this)
+    : games::LetterPage(6, QStringLiteral("game_background_6"),
+        { QRect(3930, 5085, 7500, 2235), QRect(3990, 5100, 7380, 1000), 27.75,
+            QStringLiteral("mixed up words"), QRect(11535, 6210, 3525, 600),
+            QStringLiteral("button_spell"), QStringLiteral("Spell the word") })
     , game(*this, flbPICTURES, kScaleHeight)
 {
-    lblAnimalsfrm_MIXEDUP = createSubjectLabel(QStringLiteral("Animals"));
-
-    // The board behind the mixed-up word and the text box.
-    shpCOLORBOARD = new forms::Shape(this);
-    place(shpCOLORBOARD, 3930, 5085, 7500, 2235);
-    shpCOLORBOARD->setFill(0xE6FBFF);
-    shpCOLORBOARD->setBorder(0x00603D0D, 2);
-    const games::WordPicture picture = games::CreateWordPicture(this);
-    picMAIN = picture.picMAIN;
-    shpBORDER = picture.shpBORDER;
-    connect(picMAIN, &forms::Image::Click, this, &frm_MIXEDUP::picMAIN_Click);
-
-    lblSCRAMBLED = new forms::Label(this);
-    place(lblSCRAMBLED, 3990, 5100, 7380, 1000);
-    lblSCRAMBLED->setTextFormat(Qt::PlainText);
-    lblSCRAMBLED->setWordWrap(false);
-    lblSCRAMBLED->setAlignment(Qt::AlignCenter);
-    lblSCRAMBLED->setFont(forms::makeFont(QStringLiteral("Comic Sans MS"), kScrambledPoints));
+    lblAnimalsfrm_MIXEDUP = subjectLabel;
+    // The board holds the mixed-up word and the text box.
+    lblSCRAMBLED = wordLabel;
+    lblMixedUpWords = gameTitle;
 
     auto* box = new WordBox(this);
     place(box, 4140, 6240, 5640, 990);
@@ -91,17 +76,6 @@ frm_MIXEDUP::frm_MIXEDUP()
     shpLEVEL = bar.shpLEVEL;
     lblScorefrm_MIXEDUP = createScoreLabel(10335, 3465, 900, 405);
 
-    lblMixedUpWords = games::CreateGameTitle(
-        this, QStringLiteral("mixed up words"), QRect(11535, 6210, 3525, 600));
-
-    cmdPICBTN = games::CreatePictureButton(this, QStringLiteral("button_spell"),
-        QStringLiteral("Spell the word"), QRect(300, 6480, 1650, 840));
-    connect(cmdPICBTN, &forms::Image::Click, this, &frm_MIXEDUP::cmdPICBTN_Click);
-    cmdPASS = games::CreatePictureButton(this, QStringLiteral("button_skip"),
-        QStringLiteral("Another word"), QRect(2175, 6480, 1650, 840));
-    connect(cmdPASS, &forms::Image::Click, this, &frm_MIXEDUP::cmdPASS_Click);
-
-    pneCHARS.OnClick(this, [this](int index) { pneCHARS_Click(index); });
     pneCHARS.Raise();
 }
 
@@ -114,66 +88,23 @@ void frm_MIXEDUP::Form_Load()
     drawState();
 }
 
-void frm_MIXEDUP::StartNewGame()
-{
-    game.StartNewGame(gameOptions());
-    drawState();
-}
+void frm_MIXEDUP::StartNewGame() { start(game, &MixedUpGame::StartNewGame); }
 
-void frm_MIXEDUP::NextWord()
-{
-    game.NextWord(gameOptions());
-    drawState();
-}
-
-void frm_MIXEDUP::pneCHARS_Click(int Index) { game.pneCHARS_Click(Index, pneCHARS.Caption(Index)); }
+void frm_MIXEDUP::NextWord() { start(game, &MixedUpGame::NextWord); }
 
 void frm_MIXEDUP::pneSELECT_Click()
 {
-    QPointer<frm_MIXEDUP> self(this);
-    game.Check(txtUNSCRAMBLED->text());
-    if (self)
-        drawState();
+    step([this] { game.Check(txtUNSCRAMBLED->text()); });
 }
 
 void frm_MIXEDUP::txtUNSCRAMBLED_Enter() { pneSELECT_Click(); }
 
-void frm_MIXEDUP::cmdPICBTN_Click() { game.cmdPICBTN_Click(); }
-
-void frm_MIXEDUP::cmdPASS_Click()
-{
-    game.cmdPASS_Click(gameOptions());
-    drawState();
-}
-
-void frm_MIXEDUP::picMAIN_Click() { game.picMAIN_Click(); }
-
 void frm_MIXEDUP::drawState()
 {
-    if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
-        picMAIN->setPicture(game.picture());
-    ShowOnOneLine(lblSCRAMBLED, game.scrambledCaption(), kScrambledPoints);
+    drawLetterState();
+    ShowOnOneLine(lblSCRAMBLED, game.scrambledCaption());
     lblSCRAMBLED->Tag = game.scrambledTag();
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());
-    bar.setLevelTop(game.levelTop());
-    for (int i = 0; i < games::LetterKeys::kCount; ++i)
-        pneCHARS.SetVisible(i, game.keyVisible(i));
-}
-
-QPixmap frm_MIXEDUP::LoadPicture(const QString& path) { return games::LoadWordPicture(path); }
-
-void frm_MIXEDUP::Play(Effect effect)
-{
-    drawState();
-    games::PlayEffect(effect);
-}
-
-void frm_MIXEDUP::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
-
-void frm_MIXEDUP::PlayLetters(const QString& word)
-{
-    drawState();
-    fcn_AUDIO::PlayLetters(word);
 }
 
 bool frm_MIXEDUP::SpellLetter(const QString& letter)
@@ -188,22 +119,6 @@ bool frm_MIXEDUP::SpellLetter(const QString& letter)
     return self && !self->isUnloading();
 }
 
-bool frm_MIXEDUP::ShowWord(const QString& head, const QString& text, const QString& word)
-{
-    drawState();
-    return showWinMessage(picMAIN, head, text, word);
-}
-
-bool frm_MIXEDUP::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_MIXEDUP::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
-
 void frm_MIXEDUP::ClearTyped() { txtUNSCRAMBLED->clear(); }
 
 void frm_MIXEDUP::TypeLetter(const QString& letter) { txtUNSCRAMBLED->insert(letter); }
-
-void frm_MIXEDUP::SetCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }

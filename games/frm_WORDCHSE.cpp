@@ -4,10 +4,7 @@
 #include "platform/com/Host.h"
 #include "platform/forms/Units.h"
 #include "shell/GameOpening.h"
-#include "shell/fcn_AUDIO.h"
-#include "shell/mod_MAIN.h"
 
-#include <QPointer>
 #include <array>
 
 using forms::place;
@@ -44,7 +41,8 @@ frm_WORDCHSE::frm_WORDCHSE()
     : games::GamePage(4, QStringLiteral("game_background_4"))
     , game(*this, flbPICTURES)
 {
-    lblAnimalsfrm_WORDCHSE = createSubjectLabel(QStringLiteral("Animals"));
+    lblAnimalsfrm_WORDCHSE = subjectLabel;
+    pictureSize = QSize(forms::px(kPictureWidth), forms::px(kPictureHeight));
 
     lblChooseAWord = new forms::Label(this);
     place(lblChooseAWord, kPictureLeft, 1950, kPictureWidth, 615);
@@ -68,7 +66,7 @@ frm_WORDCHSE::frm_WORDCHSE()
     picMAIN->setBorder(true);
     picMAIN->setCursor(Qt::PointingHandCursor);
     connect(picMAIN, &forms::Image::Click, this, &frm_WORDCHSE::picMAIN_Click);
-    connect(picMAIN, &forms::Image::MouseMove, this, [] { mod_MAIN::ShowPointerHand(); });
+    connect(picMAIN, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     lblSPEAK = new forms::Label(this);
     lblSPEAK->hide();
@@ -86,10 +84,9 @@ frm_WORDCHSE::frm_WORDCHSE()
     shpLEVEL = bar.shpLEVEL;
     lblScorefrm_MIXEDUP = createScoreLabel(12780, 5400, 1350, 405);
 
-    tmrVISUAL = new forms::Timer(this, 400, false);
-    tmrINTERVAL = new forms::Timer(this, 100, false);
-    connect(tmrVISUAL, &forms::Timer::Tick, this, &frm_WORDCHSE::tmrVISUAL_Timer);
-    connect(tmrINTERVAL, &forms::Timer::Tick, this, &frm_WORDCHSE::tmrINTERVAL_Timer);
+    // In the order of RevealTimer.
+    tmrVISUAL = addTimer(400, [this] { game.tmrVISUAL_Timer(); });
+    tmrINTERVAL = addTimer(100, [this] { step([this] { game.tmrINTERVAL_Timer(); }); });
 }
 
 void frm_WORDCHSE::Form_Load() { drawState(); }
@@ -103,21 +100,10 @@ void frm_WORDCHSE::Form_Activate()
 
 void frm_WORDCHSE::pneCHOOSE_Click(int Index)
 {
-    QPointer<frm_WORDCHSE> self(this);
-    game.pneCHOOSE_Click(Index);
-    if (self)
-        drawState();
+    step([this, Index] { game.pneCHOOSE_Click(Index); });
 }
 
 void frm_WORDCHSE::picMAIN_Click() { game.picMAIN_Click(); }
-
-void frm_WORDCHSE::tmrVISUAL_Timer() { game.tmrVISUAL_Timer(); }
-
-void frm_WORDCHSE::tmrINTERVAL_Timer()
-{
-    game.tmrINTERVAL_Timer();
-    drawState();
-}
 
 void frm_WORDCHSE::drawState()
 {
@@ -140,23 +126,7 @@ void frm_WORDCHSE::drawState()
     shpLEVEL->setVisible(game.coverShown());
 }
 
-QPixmap frm_WORDCHSE::LoadPicture(const QString& path)
-{
-    return GamePage::LoadPicture(path, QSize(forms::px(kPictureWidth), forms::px(kPictureHeight)));
-}
-
-void frm_WORDCHSE::SetTimer(Timer timer, bool on)
-{
-    (timer == Timer::Visual ? tmrVISUAL : tmrINTERVAL)->setEnabled(on);
-}
-
-void frm_WORDCHSE::Play(Effect effect)
-{
-    drawState();
-    games::PlayEffect(effect);
-}
-
-void frm_WORDCHSE::PlayRecording(const QString& path) { fcn_AUDIO::PlayAudioFile(path); }
+void frm_WORDCHSE::SetTimer(Timer timer, bool on) { switchTimer(int(timer), on); }
 
 bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QString& word)
 {
@@ -164,14 +134,4 @@ bool frm_WORDCHSE::ShowWin(const QString& head, const QString& text, const QStri
     return showWinMessage(picMAIN, head, text, word);
 }
 
-bool frm_WORDCHSE::ShowCongratulations(const QString& head, const QString& text)
-{
-    drawState();
-    return showCongratulations(head, text, QString(), QString());
-}
-
-void frm_WORDCHSE::AddPoints(long points) { mod_MAIN::IncreaseScore(points); }
-
 int frm_WORDCHSE::ScaleHeight() const { return bar.ScaleHeight(); }
-
-QString frm_WORDCHSE::VariantNow() const { return gameOptions().language; }

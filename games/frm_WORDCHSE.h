@@ -46,21 +46,13 @@ protected:
 private:
     void pneCHOOSE_Click(int Index);
     void picMAIN_Click();
-    void tmrVISUAL_Timer();
-    void tmrINTERVAL_Timer();
     // Shows the rules' state on the choices, the picture, the run label and the cover.
-    void drawState();
+    void drawState() override;
 
     // FindWordHost
-    QPixmap LoadPicture(const QString& path) override;
     void SetTimer(Timer timer, bool on) override;
-    void Play(Effect effect) override;
-    void PlayRecording(const QString& path) override;
     bool ShowWin(const QString& head, const QString& text, const QString& word) override;
-    bool ShowCongratulations(const QString& head, const QString& text) override;
-    void AddPoints(long points) override;
     int ScaleHeight() const override;
-    QString VariantNow() const override;
 
     LevelBar bar;
     games::FindWordGame game;

@@ -12,10 +12,13 @@
 // 6 mixed-up letters. The game menu's picture Index is the game number less 1.
 //
 // How a game page opens (openGamePage): a page left from an earlier game is discarded so each game
-// starts from a fresh page; setting the subject label loads the page (its load handler runs);
+// starts from a fresh page; the fresh page is given the subject it plays and loads (its load
+// handler runs, and may start a game of that subject); its subject label is set to the subject;
 // then it is shown and given its picture list and its starter. The page's activation runs only
-// after the click handler that opened it has returned. A game page offers setSubjectLabel(text),
-// LoadPictureList() and StartFromMenu() (the page's public starter, or nothing).
+// after the click handler that opened it has returned. A game page offers setSubject(subject),
+// setSubjectLabel(text), LoadPictureList() and StartFromMenu() (the page's public starter, or
+// nothing). The subject the menu passes is the one value of it that the game reads: its rules
+// play it and its result messages name it.
 #include "platform/forms/Form.h"
 
 #include <QString>
@@ -48,7 +51,7 @@ void openGame(int index, const QString& subject);
 template <class G> void openGamePage(const QString& subject)
 {
     forms::unload<G>();
-    forms::load<G>()->setSubjectLabel(subject);
+    forms::load<G>([&subject](G* fresh) { fresh->setSubject(subject); })->setSubjectLabel(subject);
     forms::load<G>()->Show();
     forms::load<G>()->LoadPictureList();
     forms::load<G>()->StartFromMenu();

@@ -99,4 +99,45 @@ void unloadAllWindows()
             w.unload();
 }
 
+void refreshTitle()
+{
+    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
+        main->TITLESET();
+}
+
+QString languageVariant() { return mod_MAIN::strLANGUAGE; }
+
+void clearSection()
+{
+    if (mdi_MAIN* main = forms::loaded<mdi_MAIN>())
+        main->strVal(0);
+}
+
+void increaseScore(long points) { mod_MAIN::IncreaseScore(points); }
+
+void showWinMessage(forms::Image* pic, const QString& head, const QString& text,
+    const QString& folder, const QString& word)
+{
+    mod_MAIN::ShowWinMessage(pic, head, text, folder, word);
+}
+
+void showLoseMessage(forms::Image* pic1, forms::Image* pic2, const QString& head,
+    const QString& text, const QString& folder, const QString& word1, const QString& word2)
+{
+    mod_MAIN::ShowLoseMessage(pic1, pic2, head, text, folder, word1, word2);
+}
+
+void showCongratulations(
+    const QString& head, const QString& text, const QString& folder, const QString& word)
+{
+    pge_STORE* store = forms::load<pge_STORE>();
+    mod_MAIN::ShowWinMessage(store ? store->imgCONGRATS : nullptr, head, text, folder, word);
+}
+
+void setCurrentWord(const QString& word) { mod_MAIN::strCURRENTWORD = word; }
+
+void setStopFlag(bool stop) { mod_MAIN::bSTOP = stop; }
+
+bool stopFlag() { return mod_MAIN::bSTOP; }
+
 } // namespace shell

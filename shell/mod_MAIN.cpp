@@ -4,6 +4,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/StartupAhead.h"
+#include "shell/WordFiles.h"
 #include "shell/clsm_REG.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_FONTS.h"
@@ -53,5 +54,7 @@ void Main()
 void FormDrag(QWidget* frm) { forms::FormDrag(frm); }
 
 void ShowPointerHand() { forms::ShowPointerHand(); }
+
+bool FitsLanguage(const QString& name) { return wordfiles::FitsLanguage(name, strLANGUAGE); }
 
 } // namespace mod_MAIN

@@ -36,22 +36,7 @@ QString DetailsKey();
 void FormDrag(QWidget* frm);
 void ShowPointerHand();
 
-// The data of the subjects below the program: program folder \files\ subject, found without
-// regard to case.
-QString SubjectFolder(const QString& subject);
-// A file of the subject's folder by its name, found without regard to case. A name is never read
-// as a path: one that would leave the folder (holding "/" or "\", or "." or "..") names no file
-// and gives the empty path.
-QString SubjectFile(const QString& subject, const QString& fileName);
-// A word's recording: word & ".eda" in the subject's folder, for the games and the result
-// messages alike. A word that would leave the folder has no recording (the empty path).
-QString WordSoundPath(const QString& subject, const QString& word);
-
-// Whether a word file name serves language ("BRITISH" exactly is British, anything else
-// American): a name with one tag (" type_uk", " type_us") serves that tag's variant only; one with
-// none or both serves both.
-bool FitsLanguage(const QString& name, const QString& language);
-// The same for the current variant strLANGUAGE.
+// Whether a word file name serves the current variant strLANGUAGE (wordfiles::FitsLanguage).
 bool FitsLanguage(const QString& name);
 
 // Score keeping.

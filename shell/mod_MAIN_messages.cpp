@@ -5,6 +5,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
+#include "shell/WordFiles.h"
 #include "shell/WordPicture.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
@@ -23,7 +24,7 @@ namespace {
     // The recording of a picture's word, kept in the picture's Tag.
     QString WordSoundTag(const QString& folder, const QString& word)
     {
-        return WordSoundPath(folder, word);
+        return wordfiles::WordSoundPath(folder, word);
     }
 
     // The first file of the active game page's picture list whose name holds word.
@@ -104,7 +105,7 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
         // A file that cannot be read leaves the layout's picture in place. The picture shows at
         // its own size, from the top left of the box.
         const QPixmap found
-            = QPixmap::fromImage(shell::ReadWordPicture(SubjectFile(folder, *name)));
+            = QPixmap::fromImage(shell::ReadWordPicture(wordfiles::SubjectFile(folder, *name)));
         if (!found.isNull())
             dialog->picMAIN->setPicture(found);
     }

@@ -118,6 +118,19 @@ template <class F> F* load()
     return formSlot<F>().data();
 }
 
+// The same, with prepare run on a fresh instance before its load handler: what the window is
+// given to work with when it loads.
+template <class F, class Prepare> F* load(Prepare&& prepare)
+{
+    if (F* f = loaded<F>())
+        return f;
+    F* f = new F();
+    formSlot<F>() = f;
+    prepare(f);
+    f->runLoad();
+    return formSlot<F>().data();
+}
+
 // Unloads the window when it is loaded; does nothing otherwise.
 template <class F> void unload()
 {

@@ -1,10 +1,10 @@
 // The generated sample data (files/ beside the program) against what every game needs, for
 // every subject of the home menu in both language variants. Words are derived with the games'
 // own steps, recordings decoded with the program's own audio layer.
-#include "games/GameFrame.h"
+#include "games/WordSteps.h"
 #include "platform/audio/Audio.h"
+#include "shell/WordFiles.h"
 #include "shell/frm_MENUHOME.h"
-#include "shell/mod_MAIN.h"
 #include "support/BuildFolder.h"
 
 #include <QDir>
@@ -139,7 +139,7 @@ private slots:
         for (const QString& name : names) {
             QVERIFY2(
                 name.count(QLatin1Char('.')) == 1, qPrintable(name + ": a \".\" besides \".edi\""));
-            if (!mod_MAIN::FitsLanguage(name, language))
+            if (!wordfiles::FitsLanguage(name, language))
                 continue;
             const QString word = wordOf(name);
             const QByteArray where
@@ -271,8 +271,8 @@ private slots:
         QFETCH(QString, american);
         QStringList britishOnly, americanOnly;
         for (const QString& name : pictures(subject)) {
-            const bool uk = mod_MAIN::FitsLanguage(name, QStringLiteral("BRITISH"));
-            const bool us = mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN"));
+            const bool uk = wordfiles::FitsLanguage(name, QStringLiteral("BRITISH"));
+            const bool us = wordfiles::FitsLanguage(name, QStringLiteral("AMERICAN"));
             if (uk && !us)
                 britishOnly << wordOf(name);
             if (us && !uk)

@@ -199,14 +199,16 @@ inline void keepPicture(QWidget* message, int number)
         QStringLiteral("%1-%2-%3.png").arg(QCoreApplication::applicationName(), name).arg(number));
 }
 
-// Closes every result message as soon as it shows: notes what it shows, clicks its pictures
-// (which speak their words) and then its Close button, all by real clicks.
+// Closes every result message as soon as it shows: notes what it shows, runs whileOpen, clicks
+// its pictures (which speak their words) and then its Close button, all by real clicks.
 class MessageCloser : public QObject {
 public:
     MessageCloser()
     {
         connect(&poll, &QTimer::timeout, this, [this] {
             if (msg_WIN* w = forms::loaded<msg_WIN>(); w && w->isVisible()) {
+                if (whileOpen)
+                    whileOpen();
                 keepPicture(w, int(shown.size()));
                 shown.append({ QStringLiteral("win"), w->lblWellDoneYouFound->Caption(),
                     !w->picMAIN->Picture().isNull(), false, w->picMAIN->Tag, {},
@@ -215,6 +217,8 @@ public:
                 click(w->cmdClosemsg_WIN);
             }
             if (msg_LOSE* l = forms::loaded<msg_LOSE>(); l && l->isVisible()) {
+                if (whileOpen)
+                    whileOpen();
                 keepPicture(l, int(shown.size()));
                 shown.append({ QStringLiteral("lose"), l->lblSorryYouFound->Caption(),
                     !l->picMAIN->Picture().isNull(), !l->picMAIN2->Picture().isNull(),
@@ -227,6 +231,8 @@ public:
         poll.start(10);
     }
     QList<Shown> shown;
+    // What a test looks at while each message is open.
+    std::function<void()> whileOpen;
 
 private:
     QTimer poll;

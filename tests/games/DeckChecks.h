@@ -5,7 +5,7 @@
 #include "BadFolders.h"
 #include "games/ThumbnailDeck.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QtTest>
 
@@ -16,7 +16,7 @@ template <class Page> void checkDeck(const Page* page, const QString& language)
     for (const QString& name : list.Files()) {
         const QString word = games::ThumbnailDeck::SlotWord(name);
         if (k == games::ThumbnailDeck::kSlots || word.isEmpty()
-            || !mod_MAIN::FitsLanguage(name, language))
+            || !wordfiles::FitsLanguage(name, language))
             continue;
         const forms::Image* thumb = page->imgLOAD[std::size_t(k++)];
         QVERIFY(thumb->isVisible());

@@ -1,10 +1,13 @@
 #pragma once
-// What the tests of the games' rules share about the window the rules run in. A fake host logs one
-// line for every effect, recording and award of points the rules make happen, and gives pictures
-// that read (a small green one) unless their file is named in unreadable; each game's fake host
-// derives from LoggingHost<its host interface, its rules> and adds the rest of its interface. A
-// GameTable holds the rules over their fake host and their own list of "*.edi" pictures.
-#include "games/GameFrame.h"
+// What the tests of the games' rules share about the window the rules run in. A fake host does
+// what every game asks (games::GameHost) once, here: it logs one line for every effect,
+// recording, congratulations and award of points the rules make happen, gives pictures that read
+// (a small green one) unless their file is named in unreadable, and answers the variant the test
+// sets. Each game's fake host derives from LoggingHost<its host interface, its rules> (the letter
+// games' from LetterLoggingHost) and adds the rest of its interface, noting what it wants to see
+// while a message is open. A GameTable holds the rules over their fake host and their own list of
+// "*.edi" pictures.
+#include "games/GameHost.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>
@@ -37,6 +40,8 @@ public:
     Game* game = nullptr;
     QStringList log;
     QSet<QString> unreadable; // file names whose picture cannot be read
+    QString variant = QStringLiteral("AMERICAN"); // the variant the settings hold now
+    bool goneAtMessage = false; // the window goes away while a message is open
 
     QPixmap LoadPicture(const QString& path) override
     {
@@ -54,7 +59,39 @@ public:
     {
         log << QStringLiteral("recording ") + QFileInfo(path).fileName();
     }
+    bool ShowCongratulations(const QString& head, const QString& text, const QString& word) override
+    {
+        log << QStringLiteral("congratulations: ") + head + text
+                + (word.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(word));
+        return atMessage();
+    }
     void AddPoints(long points) override { log << QStringLiteral("points %1").arg(points); }
+    QString VariantNow() const override { return variant; }
+
+protected:
+    // What a game's fake notes of the rules' state while each message is open.
+    virtual void noteAtMessage() { }
+    // How a message returns: after noting the state, false when the window went away meanwhile.
+    bool atMessage()
+    {
+        noteAtMessage();
+        return !goneAtMessage;
+    }
+};
+
+// The fake window of a letter game: the word spelt, the message with the word's picture, and the
+// word in play for the program.
+template <class Host, class Game> class LetterLoggingHost : public LoggingHost<Host, Game> {
+public:
+    QString currentWord = QStringLiteral("from another game");
+
+    void PlayLetters(const QString& word) override { this->log << QStringLiteral("spell ") + word; }
+    bool ShowWord(const QString& head, const QString& text, const QString& word) override
+    {
+        this->log << QStringLiteral("word: %1 [%2]").arg(head + text, word);
+        return this->atMessage();
+    }
+    void SetCurrentWord(const QString& word) override { currentWord = word; }
 };
 
 template <class FakeHost, class Game> struct GameTable {

@@ -3,9 +3,9 @@
 // clicks on their letter keys, letters that a word does not hold, and the checks of a drawn
 // word and of a label that fits its text.
 #include "BadFolders.h"
-#include "games/GameFrame.h"
 #include "games/LetterPage.h"
 #include "games/WordDraw.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 #include "support/PageEvents.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A subject folder of empty picture files below a temporary program folder, for the tests of a
 // game's rules: the program uses the folder while the object lives. Also the rows of a table over
-// the names of both language variants.
-#include "games/GameFrame.h"
+// the names of both language variants, and those of the steps through a deck of thumbnails.
+#include "games/GameHost.h"
 #include "platform/forms/Paths.h"
 
 #include <QDir>
@@ -58,4 +58,48 @@ inline void addVariantRows()
                              << QStringList { "colour", "grey", "cat", "dog", "hen", "pig" };
     QTest::newRow("american") << variants << "AMERICAN"
                               << QStringList { "color", "gray", "cat", "dog", "hen", "pig" };
+}
+
+// A row of the table of steps through a deck (addDeckStepRows): its folder's names and variant,
+// the deck position shown, and where Back and Next lead from it.
+struct DeckStepRow {
+    QStringList names;
+    QString language;
+    int from = 0, back = 0, next = 0;
+};
+
+// Adds the columns "names", "language", "from", "back" and "next" of a table of the steps through
+// the deck of thumbnails that the listening and flash-card games keep: from a deck position, Back
+// and Next wrap over the deck's cards, whatever pictures of the other variant the folder lists.
+inline void addDeckStepRows()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<int>("next");
+
+    const QStringList farm { "cow", "duck", "goat", "hen", "pig" };
+    const QStringList otherLast = farm + QStringList { "ram type_uk", "yak type_uk" };
+    // Listed as bus, lorry, subway, tram, truck: three cards in British, four in American.
+    const QStringList mixed { "bus", "lorry type_uk", "subway type_us", "tram", "truck type_us" };
+    QTest::newRow("all fit, first") << farm << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("all fit, last") << farm << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("other variant listed last, first") << otherLast << "AMERICAN" << 0 << 4 << 1;
+    QTest::newRow("other variant listed last, last") << otherLast << "AMERICAN" << 4 << 3 << 0;
+    QTest::newRow("british among american, first") << mixed << "BRITISH" << 0 << 2 << 1;
+    QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
+    QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
+    QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
+}
+
+// The row of that table that runs now.
+inline DeckStepRow fetchDeckStepRow()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, language);
+    QFETCH(int, from);
+    QFETCH(int, back);
+    QFETCH(int, next);
+    return { names, language, from, back, next };
 }

@@ -144,9 +144,14 @@ void tst_baddata_findword::checkTurn()
 void tst_baddata_findword::playTurns(const QString& subject)
 {
     QPointer<frm_WORDCHSE> page = game();
-    QTRY_VERIFY_WITH_TIMEOUT(choice(4)->isVisible(), 5000);
-    for (int i = 0; i < FindWordGame::kChoices; ++i)
-        QVERIFY(choice(i)->isVisible());
+    // Every choice with a caption shows; one without (a folder of fewer than five words) never.
+    QTRY_VERIFY_WITH_TIMEOUT(page->rules().lngREVEALED == FindWordGame::kChoices, 5000);
+    int shown = 0;
+    for (int i = 0; i < FindWordGame::kChoices; ++i) {
+        QCOMPARE(choice(i)->isVisible(), !games::PaneCaption(choice(i)).isEmpty());
+        shown += choice(i)->isVisible() ? 1 : 0;
+    }
+    QVERIFY(shown >= 2);
     QCOMPARE(page->lblChooseAWord->Caption(), frm_WORDCHSE::kTitle);
     checkTurn();
     if (QTest::currentTestFailed())

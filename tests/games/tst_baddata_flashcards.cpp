@@ -6,7 +6,9 @@
 #include "BadFolders.h"
 #include "DeckChecks.h"
 #include "games/PaneDriver.h"
+#include "games/WordSteps.h"
 #include "games/frm_FCARDS.h"
+#include "shell/WordFiles.h"
 
 using namespace badfolders;
 
@@ -96,7 +98,7 @@ void tst_baddata_flashcards::checkCard()
     QVERIFY(!word.isEmpty());
     bool readable = false, unreadable = false;
     for (const QString& name : game()->flbPICTURES.Files()) {
-        if (!mod_MAIN::FitsLanguage(name, QStringLiteral("AMERICAN"))
+        if (!wordfiles::FitsLanguage(name, QStringLiteral("AMERICAN"))
             || games::StripVariantTags(games::DropOrderPrefix(name.chopped(4))) != word)
             continue;
         const bool reads = readsAsPicture(game()->flbPICTURES.Path() + u'/' + name);

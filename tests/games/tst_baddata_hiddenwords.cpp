@@ -6,7 +6,6 @@
 // watchdog ends the run when a case hangs.
 #include "BadFolders.h"
 #include "LetterPageChecks.h"
-#include "games/GameFrame.h"
 #include "games/WordDraw.h"
 #include "games/frm_HIDDENW.h"
 

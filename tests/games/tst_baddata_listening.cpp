@@ -6,6 +6,7 @@
 #include "BadFolders.h"
 #include "DeckChecks.h"
 #include "games/frm_LISTENING.h"
+#include "shell/WordFiles.h"
 
 using namespace badfolders;
 
@@ -145,7 +146,7 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
     }
     if (toTen)
         expected.append(winMessage(QStringLiteral("Congratulations! You have won 10 points."),
-            mod_MAIN::WordSoundPath(QString(), QString())));
+            wordfiles::WordSoundPath(QString(), QString())));
     // The arrow judges the thumbnail it reaches.
     click(page->imgNEXT);
     QVERIFY(page);

@@ -4,7 +4,7 @@
 // page that still answers and goes back to the game menu. A watchdog ends the run when a case
 // hangs.
 #include "BadFolders.h"
-#include "games/GameFrame.h"
+#include "games/WordSteps.h"
 #include "games/frm_MEMORY.h"
 
 using namespace badfolders;

@@ -5,8 +5,9 @@
 #include "ScriptedRandom.h"
 #include "TestSubject.h"
 #include "games/FindWordGame.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -35,22 +36,12 @@ public:
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win: %1 [%2]").arg(head + text, word);
-        atMessage();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        atMessage();
-        return true;
+        return atMessage();
     }
     int ScaleHeight() const override { return scaleHeight; }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
 
 private:
-    void atMessage()
+    void noteAtMessage() override
     {
         runAtMessage << game->runCaption();
         coverAtMessage << game->coverTop();
@@ -112,7 +103,6 @@ private slots:
     void revealAfterAFinishedOneStartsAtTheIdleTick();
     void rightChoice();
     void wrongChoice();
-    void emptyCaptionCountsAsWrong();
     void tenRightWinTenPoints();
     void coverPositions_data();
     void coverPositions();
@@ -138,8 +128,8 @@ void tst_findword::scriptedTurn()
     pick(1, 6); // others of the variant: "cat" among 01 cat, cat, dog, hen, owl, pig
     pick(0, 5); // "01 cat"
     pick(3, 4); // "pig" among dog hen owl pig
-    pick(0, 4); // the last among every file left: "01 colour type_uk"
-    pick(4, 5); // choice 0: the British name, an empty caption
+    pick(0, 3); // the last of the variant too: "dog" among dog hen owl
+    pick(4, 5); // choice 0: dog
     pick(0, 4); // choice 1: color
     pick(2, 3); // choice 2: pig
     pick(0, 2); // choice 3: cat
@@ -147,7 +137,7 @@ void tst_findword::scriptedTurn()
     t.game.Form_Activate(subject.options());
 
     QCOMPARE(t.game.lblSPEAK, QString("color"));
-    QCOMPARE(t.captions(), QStringList({ "", "color", "pig", "cat", "cat" }));
+    QCOMPARE(t.captions(), QStringList({ "dog", "color", "pig", "cat", "cat" }));
     QCOMPARE(random->draws, 10 * 3);
     QCOMPARE(random->reseeds, 10 * 3);
     QVERIFY(t.game.lstLIST.isEmpty());
@@ -183,7 +173,7 @@ void tst_findword::turnsOfAListing()
     int fittingFiles = 0;
     for (const QString& name : names)
         if (usable.contains(FindWordGame::WordOf(name + ".edi"))
-            && mod_MAIN::FitsLanguage(name, language))
+            && wordfiles::FitsLanguage(name, language))
             ++fittingFiles;
     t.game.Form_Activate(subject.options());
     QString previous;
@@ -199,8 +189,8 @@ void tst_findword::turnsOfAListing()
 
         const QStringList captions = t.captions();
         QVERIFY(captions.contains(word));
-        // The word and three others of the variant when the folder has them; only the last one
-        // drawn may be of the other variant, which leaves its choice empty.
+        // The word and four others of the variant when the folder has them: never a choice of
+        // the other variant, which would have no caption.
         int filled = 0;
         for (const QString& c : captions) {
             if (c.isEmpty())
@@ -208,7 +198,7 @@ void tst_findword::turnsOfAListing()
             ++filled;
             QVERIFY2(usable.contains(c), qPrintable(c));
         }
-        QVERIFY(filled >= std::min(fittingFiles, 4));
+        QCOMPARE(filled, std::min(fittingFiles, 5));
         QVERIFY(t.game.lstLIST.isEmpty());
         QCOMPARE(t.shown(), 0);
         QCOMPARE(t.game.lngREVEALED, 0);
@@ -299,20 +289,6 @@ void tst_findword::wrongChoice()
     QCOMPARE(t.host.coverAtMessage, QList<double>({ 0.0 }));
     QVERIFY(t.game.lblSPEAK != word);
     QCOMPARE(t.shown(), 0);
-}
-
-void tst_findword::emptyCaptionCountsAsWrong()
-{
-    // Five files: the word, three others and a British one drawn last, whose choice is empty.
-    TestSubject subject({ "ant", "bee", "cow", "dog", "emu type_uk" });
-    Table t(subject);
-    ScriptedRandomGuard random; // every draw takes the first: the word "ant", captions in order
-    t.game.Form_Activate(subject.options());
-    QCOMPARE(t.captions(), QStringList({ "ant", "bee", "cow", "dog", "" }));
-    t.reveal();
-    t.host.log.clear();
-    t.game.pneCHOOSE_Click(4);
-    QCOMPARE(t.host.log, QStringList({ "sound Lose", "win: Sorry, the word is ant [ant]" }));
 }
 
 void tst_findword::tenRightWinTenPoints()
@@ -415,6 +391,9 @@ void tst_findword::tooFewWords_data()
     QTest::newRow("two words of the variant")
         << QStringList { "colour type_uk", "color type_us", "gray type_us", "cat" } << "BRITISH"
         << QStringList { "cat", "colour" } << QStringList { "cat", "colour", "", "", "" };
+    QTest::newRow("four words of the variant")
+        << QStringList { "ant", "bee", "cow", "dog", "emu type_uk" } << "AMERICAN"
+        << QStringList { "ant", "bee" } << QStringList { "ant", "bee", "cow", "dog", "" };
 }
 
 void tst_findword::tooFewWords()
@@ -446,7 +425,13 @@ void tst_findword::tooFewWords()
     QCOMPARE(t.game.lblSPEAK, words[0]);
     QCOMPARE(t.captions(), captions);
     t.reveal();
-    QCOMPARE(t.shown(), 5);
+    // A choice without a caption never shows, never chimes and takes no click.
+    const int filled = int(captions.size() - captions.count(QString()));
+    QCOMPARE(t.shown(), filled);
+    for (int i = 0; i < FindWordGame::kChoices; ++i)
+        if (captions[i].isEmpty())
+            t.game.pneCHOOSE_Click(i);
+    QCOMPARE(t.host.log, QStringList(filled, QStringLiteral("recording 1.eda")));
     t.game.pneCHOOSE_Click(t.choiceOf(words[0]));
     QCOMPARE(t.game.lblSPEAK, words[1]);
     QCOMPARE(t.game.runCaption(), QString("1/10"));

@@ -58,6 +58,65 @@ int chimes(EventLog& sounds)
     return n;
 }
 
+// Watches the choices appear, each at the moment it is shown (not when a poll notices it), in the
+// page's own time: its time on clock (-1 when it came out of index order), the chimes heard by
+// then, how many beats of the page's 400 ms timer had come, and whether a timer of 90 ms, started
+// at the last beat, had fired first. Both run in the same event loop as the reveal, so a loaded
+// machine delays them as much as it delays the reveal: what they measure is the page's timing, not
+// the machine's.
+class RevealWatch : public QObject {
+public:
+    RevealWatch(const QElapsedTimer& clock, EventLog& sounds)
+        : clock(clock)
+        , sounds(sounds)
+    {
+        afterBeat.setSingleShot(true);
+        afterBeat.setTimerType(Qt::PreciseTimer);
+        afterBeat.setInterval(90);
+        connect(&afterBeat, &QTimer::timeout, this, [this] { beatPassed = true; });
+        qApp->installEventFilter(this);
+    }
+    ~RevealWatch() override { qApp->removeEventFilter(this); }
+
+    QList<qint64> appeared;
+    QList<int> chimesHeard;
+    QList<int> beatsBefore;
+    QList<bool> afterItsBeat;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The page's beat, watched from its load on.
+        if (!page && game()) {
+            page = game();
+            connect(page->tmrVISUAL, &forms::Timer::Tick, this, [this] {
+                ++beats;
+                beatPassed = false;
+                afterBeat.start();
+            });
+        }
+        if (event->type() != QEvent::Show || !page)
+            return false;
+        for (int i = 0; i < games::FindWordGame::kChoices; ++i) {
+            if (watched != choice(i))
+                continue;
+            appeared << (i == appeared.size() ? clock.elapsed() : -1);
+            chimesHeard << chimes(sounds);
+            beatsBefore << beats;
+            afterItsBeat << beatPassed;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock;
+    EventLog& sounds;
+    QPointer<frm_WORDCHSE> page;
+    int beats = 0;
+    QTimer afterBeat;
+    bool beatPassed = false;
+};
+
 // Closes every result message once it has been open for holdMs, noting its text, the run label
 // and the cover's place while it was open, and how many choices showed when it opened and when
 // it closed.
@@ -128,6 +187,7 @@ void tst_findword_page::opensFromTheGameMenuAndRevealsOnTheBeat()
     EventLog sounds;
     QElapsedTimer clock;
     clock.start();
+    RevealWatch watch(clock, sounds);
     checkOpensFromTheGameMenu<frm_WORDCHSE>(4);
     if (QTest::currentTestFailed())
         return;
@@ -142,32 +202,25 @@ void tst_findword_page::opensFromTheGameMenuAndRevealsOnTheBeat()
     QCOMPARE(game()->shpLEVEL->y(), 0);
     QVERIFY(rightChoice() >= 0);
 
-    // The turn was dealt on activation, after the click: watch the five choices appear, each
-    // with one chime, in index order on the beat of 400 ms after the first at 500 ms.
-    QList<qint64> appeared;
-    bool oneChimeEach = true;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        while (appeared.size() < 5 && choice(int(appeared.size()))->isVisible())
-            appeared << clock.elapsed();
-        for (int i = int(appeared.size()); i < 5; ++i)
-            if (choice(i)->isVisible())
-                appeared << -1; // out of order
-        oneChimeEach = oneChimeEach && chimes(sounds) == shownChoices();
-    });
-    watch.start(5);
-    QTRY_COMPARE_WITH_TIMEOUT(int(appeared.size()), 5, 6000);
+    // The turn was dealt on activation, after the click: the five choices appear, each with one
+    // chime, in index order on the beat of 400 ms after the first at 500 ms.
+    QTRY_COMPARE_WITH_TIMEOUT(int(watch.appeared.size()), 5, 6000);
     QTest::qWait(600); // nothing more after the fifth
-    watch.stop();
-    QVERIFY(oneChimeEach);
+    QCOMPARE(watch.appeared.size(), 5);
+    QVERIFY(!watch.appeared.contains(-1));
+    QCOMPARE(watch.chimesHeard, QList<int>({ 1, 2, 3, 4, 5 }));
     QCOMPARE(chimes(sounds), 5);
-    QVERIFY(!appeared.contains(-1));
     // Timers do not fire early by more than their coarse slack; a busy machine may delay them.
     for (int k = 0; k < 5; ++k)
-        QVERIFY2(appeared[k] >= 475 + 400 * k, qPrintable(QString::number(appeared[k])));
+        QVERIFY2(
+            watch.appeared[k] >= 475 + 400 * k, qPrintable(QString::number(watch.appeared[k])));
+    // In the page's own time, at least 350 ms between one choice and the next: each comes at a
+    // beat of its own, never two in one beat, and the short timer's 100 ms after it.
+    QVERIFY(!watch.beatsBefore.contains(0));
     for (int k = 1; k < 5; ++k)
-        QVERIFY2(appeared[k] - appeared[k - 1] >= 350,
-            qPrintable(QString::number(appeared[k] - appeared[k - 1])));
+        QVERIFY2(watch.beatsBefore[k] > watch.beatsBefore[k - 1],
+            qPrintable(QString::number(watch.beatsBefore[k])));
+    QCOMPARE(watch.afterItsBeat, QList<bool>(5, true));
     QVERIFY(!game()->tmrVISUAL->Enabled());
     QVERIFY(game()->tmrINTERVAL->Enabled()); // idles until the next turn
 }

@@ -28,7 +28,6 @@ class FakeHost : public LoggingHost<FlashCardsHost, FlashCardsGame> {
 public:
     QStringList loads; // file names, in the order their pictures were read
     QStringList labelAtMessage;
-    bool goneAtMessage = false;
 
     QPixmap LoadPicture(const QString& path) override
     {
@@ -40,15 +39,9 @@ public:
         p.fill(Qt::green);
         return p;
     }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        labelAtMessage << game->scoreCaption();
-        return !goneAtMessage;
-    }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
+
+private:
+    void noteAtMessage() override { labelAtMessage << game->scoreCaption(); }
 };
 
 // A game of a subject over a fake host and its own picture list, opened as the game menu opens
@@ -83,6 +76,8 @@ private slots:
     void yesElevenTimes();
     void noEndsTheRun();
     void stepsThroughTheDeck();
+    void arrowsWrapOverTheCards_data();
+    void arrowsWrapOverTheCards();
     void deckFollowsAChangedVariant();
     void arrowAfterShowTheWordLeavesTheCardTurnable();
     void unreadablePictureLeavesTheSideEmpty();
@@ -239,7 +234,7 @@ void tst_flashcards::noEndsTheRun()
 void tst_flashcards::stepsThroughTheDeck()
 {
     // Seven files, two of the other variant: the deck fills slots 0 to 4, and Back and Next wrap
-    // over all seven.
+    // over those five cards.
     TestSubject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
     ScriptedRandomGuard random;
     Table t(subject);
@@ -254,15 +249,14 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.pneSELECT_Click();
     QCOMPARE(t.host.log.last(), QString("recording duck.eda"));
 
-    // Back from 0 goes to the last listed file: a slot never filled, an empty card.
+    // Back from 0 goes to the last card, never to a position of the other variant's files.
     t.game.lblYellowBalloons_Click();
     t.game.imgPREV_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
     t.game.imgPREV_Click();
-    QCOMPARE(t.game.lngPICINDEX, 6L);
-    QVERIFY(t.view().picture.isNull());
-    QVERIFY(t.view().word.isEmpty());
-    QVERIFY(t.game.strANSWER.isEmpty());
+    QCOMPARE(t.game.lngPICINDEX, 4L);
+    QCOMPARE(t.game.strANSWER, QString("pig"));
+    QCOMPARE(t.view().picture.cacheKey(), t.game.deck().slot(4)->picture.cacheKey());
     // Next from the last goes to 0.
     t.game.imgNEXT_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
@@ -272,6 +266,29 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.pneSELECT_Click();
     t.game.Pane2_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
+}
+
+void tst_flashcards::arrowsWrapOverTheCards_data() { addDeckStepRows(); }
+
+void tst_flashcards::arrowsWrapOverTheCards()
+{
+    const DeckStepRow row = fetchDeckStepRow();
+    TestSubject subject(row.names, row.language);
+    ScriptedRandomGuard random;
+    Table t(subject);
+    // Either arrow shows a card of the deck: its picture and its word, which "Show the word" says
+    // and "Yes" counts.
+    for (const auto& [arrow, to] : { std::pair { &FlashCardsGame::imgPREV_Click, row.back },
+             std::pair { &FlashCardsGame::imgNEXT_Click, row.next } }) {
+        t.game.lngPICINDEX = row.from;
+        (t.game.*arrow)();
+        QCOMPARE(t.game.lngPICINDEX, long(to));
+        const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
+        QVERIFY(slot);
+        QCOMPARE(t.game.strANSWER, slot->word);
+        QCOMPARE(t.view().word, slot->word);
+        QVERIFY(!t.view().picture.isNull());
+    }
 }
 
 void tst_flashcards::deckFollowsAChangedVariant()

@@ -5,6 +5,7 @@
 #include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_FCARDS.h"
+#include "shell/WordFiles.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
 
@@ -64,7 +65,7 @@ void tst_flashcards_page::opensFromTheGameMenu()
     const QStringList files = game()->flbPICTURES.Files();
     int k = 0;
     for (const QString& name : files) {
-        if (k < 26 && mod_MAIN::FitsLanguage(name, "AMERICAN")) {
+        if (k < 26 && wordfiles::FitsLanguage(name, "AMERICAN")) {
             forms::Image* thumb = game()->imgLOAD[std::size_t(k++)];
             QVERIFY(thumb->isVisible());
             QCOMPARE(thumb->Tag, games::ThumbnailDeck::SlotWord(name));

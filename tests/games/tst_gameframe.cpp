@@ -1,9 +1,11 @@
 // The game frame: the word steps and the language test, the random pick, the subject listing
 // and the path of a word's recording (which the result messages use too).
 #include "ScriptedRandom.h"
-#include "games/GameFrame.h"
+#include "games/RandomPick.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Paths.h"
+#include "shell/WordFiles.h"
 #include "shell/mod_MAIN.h"
 
 #include <QDir>
@@ -103,7 +105,7 @@ void tst_gameframe::wordSteps()
     mod_MAIN::strLANGUAGE = language;
     QCOMPARE(text(DropExtension(name)), dropExtension);
     QCOMPARE(text(CutAtFirstDot(name)), cutAtFirstDot);
-    QCOMPARE(mod_MAIN::FitsLanguage(name, language), fits);
+    QCOMPARE(wordfiles::FitsLanguage(name, language), fits);
     QCOMPARE(mod_MAIN::FitsLanguage(name), fits);
     QCOMPARE(memorySiteWord(name), memoryWord);
 }
@@ -196,7 +198,7 @@ void tst_gameframe::pictureListAndRecordingPath()
     list.setPattern(QStringLiteral("*.edi"));
     LoadPictureList(list, subject);
     QCOMPARE(list.Files(), QStringList({ "A.edi", "b.edi", "c.EDI" }));
-    QCOMPARE(mod_MAIN::WordSoundPath(subject, QStringLiteral("cat")),
+    QCOMPARE(wordfiles::WordSoundPath(subject, QStringLiteral("cat")),
         folder + QStringLiteral("cat.eda"));
 
     LoadPictureList(list, QStringLiteral("no such subject"));
@@ -260,7 +262,7 @@ void tst_gameframe::namesJoinedToTheSubjectFolder()
     }
 
     const QString got
-        = file ? mod_MAIN::SubjectFile(subject, word) : mod_MAIN::WordSoundPath(subject, word);
+        = file ? wordfiles::SubjectFile(subject, word) : wordfiles::WordSoundPath(subject, word);
     QCOMPARE(got, path.isEmpty() ? QString() : program.path() + QStringLiteral("/program/") + path);
     forms::setProgramFolderForTests(QString());
 }

@@ -7,6 +7,7 @@
 #include "TestSubject.h"
 #include "games/HiddenWordsGame.h"
 #include "games/WordDraw.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace {
 constexpr int kScaleHeight = 1455;
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public LoggingHost<HiddenWordsHost, HiddenWordsGame> {
+class FakeHost : public LetterLoggingHost<HiddenWordsHost, HiddenWordsGame> {
 public:
     const TestSubject* folder = nullptr;
     QStringList labelAtMessage; // the misses label while each message is open
@@ -29,22 +30,8 @@ public:
     bool stop = true;
     int stopChecks = 0;
     int stopAtCheck = 0; // Stopped() answers true from this check on (0: never)
-    QString currentWord = QStringLiteral("from another game");
 
     void PlayLetter(const QString& letter) override { log << QStringLiteral("letter ") + letter; }
-    void PlayLetters(const QString& word) override { log << QStringLiteral("spell ") + word; }
-    bool ShowWord(const QString& head, const QString& text, const QString& word) override
-    {
-        log << QStringLiteral("word: %1 [%2]").arg(head + text, word);
-        noteLabels();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        noteLabels();
-        return true;
-    }
     void StartNextGame() override
     {
         log << QStringLiteral("next word");
@@ -56,10 +43,9 @@ public:
         ++const_cast<FakeHost*>(this)->stopChecks;
         return stop || (stopAtCheck > 0 && stopChecks >= stopAtCheck);
     }
-    void SetCurrentWord(const QString& word) override { currentWord = word; }
 
 private:
-    void noteLabels()
+    void noteAtMessage() override
     {
         labelAtMessage << game->scoreCaption();
         scaleAtMessage << game->scaleColor();

@@ -29,33 +29,25 @@ class FakeHost : public LoggingHost<ListeningHost, ListeningGame> {
 public:
     QStringList labelAtMessage; // the run label while each message is open
     QList<bool> pictureAtMessage; // whether the big picture held one while each message was open
+    QStringList wordAtMessage; // the word under the big picture while each message was open
     bool slideShow = false;
-    bool goneAtMessage = false; // the window goes away while a message is open
     std::function<void()> whileMessageOpen;
 
     bool ShowWin(const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win: %1 [%2]").arg(head + text, word);
-        return message();
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        return message();
+        return atMessage();
     }
     void SetSlideShow(bool on) override { slideShow = on; }
-    // The variant the settings hold now.
-    QString variant = QStringLiteral("AMERICAN");
-    QString VariantNow() const override { return variant; }
 
 private:
-    bool message()
+    void noteAtMessage() override
     {
         labelAtMessage << game->scoreCaption();
         pictureAtMessage << !game->view().picture.isNull();
+        wordAtMessage << game->view().word;
         if (whileMessageOpen)
             whileMessageOpen();
-        return !goneAtMessage;
     }
 };
 
@@ -94,8 +86,10 @@ private slots:
     void wrongAnswer();
     void questionFollowsAChangedVariant();
     void tenRightInARow();
-    void backAndNextWrapOverTheListing_data();
-    void backAndNextWrapOverTheListing();
+    void backAndNextWrap_data();
+    void backAndNextWrap();
+    void stepsLandOnCards_data();
+    void stepsLandOnCards();
     void stepsAreJudged();
     void slideShowStopsAfterOneStep();
     void slideShowHoldsWhileAMessageIsOpen();
@@ -342,10 +336,10 @@ void tst_listening::tenRightInARow()
     QCOMPARE(t.host.log.count("points 10"), 0);
 }
 
-void tst_listening::backAndNextWrapOverTheListing_data()
+void tst_listening::backAndNextWrap_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("count"); // listed files
+    QTest::addColumn<int>("count"); // the deck's cards
     QTest::addColumn<int>("back");
     QTest::addColumn<int>("next");
     QTest::newRow("first") << 0 << 5 << 4 << 1;
@@ -354,9 +348,11 @@ void tst_listening::backAndNextWrapOverTheListing_data()
     QTest::newRow("beyond the deck") << 39 << 40 << 38 << 0;
     QTest::newRow("one file") << 0 << 1 << 0 << 0;
     QTest::newRow("no file") << 0 << 0 << -1 << 0;
+    // The deck was filled anew for a variant with fewer cards.
+    QTest::newRow("past the cards") << 6 << 5 << 4 << 0;
 }
 
-void tst_listening::backAndNextWrapOverTheListing()
+void tst_listening::backAndNextWrap()
 {
     QFETCH(int, index);
     QFETCH(int, count);
@@ -366,10 +362,32 @@ void tst_listening::backAndNextWrapOverTheListing()
     QCOMPARE(ThumbnailDeck::Next(index, count), next);
 }
 
+void tst_listening::stepsLandOnCards_data() { addDeckStepRows(); }
+
+void tst_listening::stepsLandOnCards()
+{
+    const DeckStepRow row = fetchDeckStepRow();
+    TestSubject subject(row.names, row.language);
+    Table t(subject);
+    ScriptedRandomGuard random;
+    // Either arrow judges a card of the deck, shown with its picture and word, and asks anew.
+    for (const auto& [arrow, to] : { std::pair { &ListeningGame::imgPREV_Click, row.back },
+             std::pair { &ListeningGame::imgNEXT_Click, row.next } }) {
+        t.game.pneSELECT_Click(subject.options());
+        t.game.lngPICINDEX = row.from;
+        (t.game.*arrow)();
+        QCOMPARE(t.game.lngPICINDEX, long(to));
+        const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
+        QVERIFY(slot);
+        QCOMPARE(t.host.wordAtMessage.last(), slot->word);
+        QCOMPARE(t.game.view().firstSound, games::FirstSoundCaption(slot->word));
+    }
+}
+
 void tst_listening::stepsAreJudged()
 {
-    // Seven files, of which two serve the other variant: the deck fills slots 0 to 4, while Back
-    // and Next step over all seven.
+    // Seven files, of which two serve the other variant: the deck fills slots 0 to 4, and Back
+    // and Next step over those five cards.
     TestSubject subject({ "cow", "duck", "goat", "hen", "pig", "ram type_uk", "yak type_uk" });
     Table t(subject);
     QCOMPARE(t.game.deck().filledCount(), 5);
@@ -377,18 +395,19 @@ void tst_listening::stepsAreJudged()
     t.game.pneSELECT_Click(subject.options()); // cow, every time
     t.host.slideShow = true;
     t.game.imgPREV_Click();
-    // Back from 0 goes to the last listed file, an unfilled slot: an empty picture and word, a
-    // lone blank for the first sound, and a wrong answer.
-    QCOMPARE(t.game.lngPICINDEX, 6L);
+    // Back from 0 goes to the last card, the pig: a wrong answer. The message finds the right
+    // word's picture by its name, so the big picture is empty meanwhile.
+    QCOMPARE(t.game.lngPICINDEX, 4L);
     QCOMPARE(
         t.host.log.mid(1, 2), QStringList({ "sound Lose", "win: Sorry, the word is cow [cow]" }));
+    QCOMPARE(t.host.wordAtMessage.last(), QString("pig"));
     QCOMPARE(t.host.pictureAtMessage.last(), false);
     QVERIFY(!t.host.slideShow);
     t.host.log.clear();
     t.game.imgLOAD_Click(0);
     t.host.log.clear();
-    // Next from 6 wraps to 0, which is right.
-    t.game.lngPICINDEX = 6;
+    // Next from the last card wraps to 0, which is right.
+    t.game.lngPICINDEX = 4;
     t.game.imgNEXT_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);
     QCOMPARE(t.host.log.mid(0, 3),

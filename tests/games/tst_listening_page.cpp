@@ -6,6 +6,7 @@
 #include "GamePageTest.h"
 #include "games/PaneDriver.h"
 #include "games/frm_LISTENING.h"
+#include "shell/WordFiles.h"
 #include "shell/clsm_REG.h"
 #include "support/AudioEventLog.h"
 
@@ -63,7 +64,7 @@ void tst_listening_page::opensFromTheGameMenu()
     // The deck: a thumbnail for each fitting picture, in listing order, with its word.
     const int fitting
         = int(std::count_if(game()->flbPICTURES.Files().begin(), game()->flbPICTURES.Files().end(),
-            [](const QString& name) { return mod_MAIN::FitsLanguage(name, "AMERICAN"); }));
+            [](const QString& name) { return wordfiles::FitsLanguage(name, "AMERICAN"); }));
     QVERIFY(fitting >= 8);
     for (int k = 0; k < 26; ++k) {
         forms::Image* thumb = game()->imgLOAD[std::size_t(k)];
@@ -139,8 +140,13 @@ void tst_listening_page::wrongAnswerByClick()
     QVERIFY(wrong);
     const QString shown = wrong->Tag;
     MessageCloser closer;
+    // The page's big picture is empty while the message is open, so that the message finds the
+    // right word's picture by its name instead of showing the wrong one.
+    QList<bool> pageEmpty;
+    closer.whileOpen = [&] { pageEmpty << game()->picMAIN->Picture().isNull(); };
     click(wrong);
     QCOMPARE(closer.shown.size(), 1);
+    QCOMPARE(pageEmpty, QList<bool>({ true }));
     // No closing point; the right word's picture found by its name; its recording on the picture.
     QCOMPARE(closer.shown[0].text, "Sorry, the word is " + asked);
     QVERIFY(closer.shown[0].picture1);

@@ -32,14 +32,7 @@ public:
     bool ShowWin(int card, const QString& head, const QString& text, const QString& word) override
     {
         log << QStringLiteral("win %1: %2 [%3]").arg(card).arg(head + text, word);
-        labelAtMessage << game->scoreCaption();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text, const QString& word) override
-    {
-        log << QStringLiteral("congratulations: %1 [%2]").arg(head + text, word);
-        labelAtMessage << game->scoreCaption();
-        return true;
+        return atMessage();
     }
     bool ShowLose(int card1, int card2, const QString& head, const QString& text,
         const QString& word1, const QString& word2) override
@@ -48,11 +41,13 @@ public:
                    .arg(card1)
                    .arg(card2)
                    .arg(head + text, word1, word2);
-        labelAtMessage << game->scoreCaption();
-        return true;
+        return atMessage();
     }
     // The window's new-game routine, with the options of that moment.
     void StartNextGame() override { game->cmdPASS_Click(subject->options()); }
+
+private:
+    void noteAtMessage() override { labelAtMessage << game->scoreCaption(); }
 };
 
 // A game of a subject over a fake host and its own picture list.

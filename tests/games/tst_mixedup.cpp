@@ -6,6 +6,7 @@
 #include "TestSubject.h"
 #include "games/MixedUpGame.h"
 #include "games/WordDraw.h"
+#include "games/WordSteps.h"
 #include "platform/forms/Controls.h"
 
 #include <QFileInfo>
@@ -21,32 +22,18 @@ namespace {
 constexpr int kScaleHeight = 1545;
 
 // Records everything the rules make happen, one line each.
-class FakeHost : public LoggingHost<MixedUpHost, MixedUpGame> {
+class FakeHost : public LetterLoggingHost<MixedUpHost, MixedUpGame> {
 public:
     const TestSubject* folder = nullptr;
     QStringList labelAtMessage; // the run label while each message is open
     QList<double> coverAtMessage;
     QString typed;
     int spellUntil = -1; // SpellLetter answers false at this letter (-1: never)
-    QString currentWord = QStringLiteral("from another game");
 
-    void PlayLetters(const QString& word) override { log << QStringLiteral("spell ") + word; }
     bool SpellLetter(const QString& letter) override
     {
         log << QStringLiteral("letter ") + letter;
         return spellUntil-- != 0;
-    }
-    bool ShowWord(const QString& head, const QString& text, const QString& word) override
-    {
-        log << QStringLiteral("word: %1 [%2]").arg(head + text, word);
-        noteRun();
-        return true;
-    }
-    bool ShowCongratulations(const QString& head, const QString& text) override
-    {
-        log << QStringLiteral("congratulations: ") + head + text;
-        noteRun();
-        return true;
     }
     void ClearTyped() override
     {
@@ -68,10 +55,9 @@ public:
         log << QStringLiteral("new game");
         game->StartNewGame(folder->options());
     }
-    void SetCurrentWord(const QString& word) override { currentWord = word; }
 
 private:
-    void noteRun()
+    void noteAtMessage() override
     {
         labelAtMessage << game->scoreCaption();
         coverAtMessage << game->levelTop();
@@ -134,8 +120,8 @@ private slots:
     void spellsTheWordLetterByLetter();
     void letterKeysTypeAtTheCaret();
     void drawNeverTakesTheFirstEntryNorTheWordBefore();
-    void foldersWithoutAWordEndAtOnce_data();
-    void foldersWithoutAWordEndAtOnce();
+    void foldersOfNoWordOrOne_data();
+    void foldersOfNoWordOrOne();
 };
 
 void tst_mixedup::scrambleWord_data()
@@ -410,28 +396,38 @@ void tst_mixedup::drawNeverTakesTheFirstEntryNorTheWordBefore()
     QCOMPARE(drawn, QSet<QString>({ "bee", "cow" }));
 }
 
-void tst_mixedup::foldersWithoutAWordEndAtOnce_data()
+void tst_mixedup::foldersOfNoWordOrOne_data()
 {
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("empty folder") << QStringList {} << games::kNoWords;
-    QTest::newRow("one file") << QStringList { "cat" } << games::kNoWords;
+    QTest::addColumn<QString>("opened"); // the word the game opens on; empty for none
+    QTest::addColumn<QString>("line"); // shown once there is no word to play
+    QTest::newRow("empty folder") << QStringList {} << QString() << games::kNoWords;
+    QTest::newRow("one file") << QStringList { "cat" } << QString() << games::kNoWords;
     QTest::newRow("other variant only")
-        << QStringList { "cat", "colour type_uk", "grey type_uk" } << games::kNoWords;
+        << QStringList { "cat", "colour type_uk", "grey type_uk" } << QString() << games::kNoWords;
     QTest::newRow("empty words only")
-        << QStringList { "01 ", " type_us", "  ", "02 " } << games::kNoWords;
-    // The load draws the one word; the game menu's start finds no other.
-    QTest::newRow("one word") << QStringList { "00 first", "cat" } << games::kNoOtherWord;
+        << QStringList { "01 ", " type_us", "  ", "02 " } << QString() << games::kNoWords;
+    // The load draws the one word and the game menu's start keeps it; a skip finds no other.
+    QTest::newRow("one word") << QStringList { "00 first", "cat" } << "cat" << games::kNoOtherWord;
 }
 
-void tst_mixedup::foldersWithoutAWordEndAtOnce()
+void tst_mixedup::foldersOfNoWordOrOne()
 {
     QFETCH(QStringList, names);
+    QFETCH(QString, opened);
     QFETCH(QString, line);
     TestSubject folder(names);
     Table t(folder);
     ScriptedRandomGuard random;
     t.open();
+    if (!opened.isEmpty()) {
+        QVERIFY(t.game.hasWord());
+        QCOMPARE(t.game.scrambledTag(), opened);
+        QCOMPARE(t.host.currentWord, opened);
+        QVERIFY(!t.game.picture().isNull());
+        t.game.cmdPASS_Click(folder.options());
+        t.host.log.clear();
+    }
     QVERIFY(!t.game.hasWord());
     QCOMPARE(t.game.scrambledCaption(), line);
     QVERIFY(t.game.picture().isNull());

@@ -29,6 +29,7 @@ public:
         return QStringList { "frm_LISTENING", "frm_FCARDS", "frm_WORDCHSE", "frm_TESTGAME" }[N];
     }
     QString Name() const override { return name(); }
+    void setSubject(const QString&) { }
     void setSubjectLabel(const QString&) { }
     void LoadPictureList() { }
     void StartFromMenu() { }

@@ -19,6 +19,7 @@ QStringList events;
 class TestGame : public forms::Form {
 public:
     QString Name() const override { return QStringLiteral("frm_TESTGAME"); }
+    void setSubject(const QString&) { }
     void setSubjectLabel(const QString& s) { events << "subject " + s; }
     void LoadPictureList() { events << "LoadPictureList"; }
     void StartFromMenu() { events << "start"; }

@@ -1,9 +1,8 @@
-// The subject folders and what the games read from them.
-#include "shell/mod_MAIN.h"
+#include "shell/WordFiles.h"
 
 #include "platform/forms/Paths.h"
 
-namespace mod_MAIN {
+namespace wordfiles {
 
 namespace {
     const QString kTagUk = QStringLiteral(" type_uk");
@@ -45,6 +44,4 @@ bool FitsLanguage(const QString& name, const QString& language)
     return !name.contains(other, Qt::CaseSensitive);
 }
 
-bool FitsLanguage(const QString& name) { return FitsLanguage(name, strLANGUAGE); }
-
-} // namespace mod_MAIN
+} // namespace wordfiles
