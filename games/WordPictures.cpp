@@ -40,85 +40,89 @@ namespace {
         return sheet;
     }
 
-    // One picture, decoded by a worker or by the window's thread, with the stretched sheets that
-    // thumbnails wait for.
-    class Job : public std::enable_shared_from_this<Job> {
-    public:
-        Job(const QString& path, QSize shown)
+    class Job;
+
+    // What a worker shares with the window's thread of one picture: only what any thread may
+    // hold and drop, so that a worker never holds the window's pixmaps.
+    struct Work {
+        Work(const QString& path, QSize shown)
             : path(path)
             , shown(shown)
         {
         }
+        enum State { Waiting, Decoding, Done, Taken };
 
-        // On a worker.
-        void decodeAhead()
+        const QString path;
+        const QSize shown;
+        std::mutex lock;
+        std::condition_variable done;
+        // Under lock; image and readySheets until the window's thread takes them.
+        State state = Waiting;
+        bool cancelled = false;
+        QImage image;
+        std::vector<QSize> drawnSizes;
+        std::vector<std::pair<QSize, QImage>> readySheets;
+    };
+
+    // On a worker: decodes the picture, and the sheets thumbnails wait for, unless the window's
+    // thread has taken it meanwhile or nothing holds its job any more.
+    void decodeAhead(Work& work, const std::weak_ptr<Job>& job);
+
+    // One picture, decoded by a worker or by the window's thread, with the stretched sheets that
+    // thumbnails wait for. The window's thread's own: workers hold only its Work.
+    class Job : public std::enable_shared_from_this<Job> {
+    public:
+        Job(const QString& path, QSize shown)
+            : work(std::make_shared<Work>(path, shown))
         {
-            {
-                const std::lock_guard guard(lock);
-                if (state != Waiting || cancelled)
-                    return;
-                state = Decoding;
-            }
-            QImage decoded = shell::ReadWordPicture(path, shown);
-            std::vector<QSize> sizes;
-            {
-                const std::lock_guard guard(lock);
-                sizes = drawnSizes;
-            }
-            std::vector<std::pair<QSize, QImage>> drawn;
-            for (QSize size : sizes)
-                drawn.emplace_back(size, stretched(decoded, size));
-            {
-                const std::lock_guard guard(lock);
-                if (state != Decoding || cancelled)
-                    return;
-                image = std::move(decoded);
-                readySheets = std::move(drawn);
-                state = Done;
-                // Once cancelled (the page gone, or the program ending) nothing is posted, so
-                // this never reaches an application that is going away.
-                if (!drawnSizes.empty())
-                    QMetaObject::invokeMethod(
-                        qApp, [job = shared_from_this()] { job->deliver(); }, Qt::QueuedConnection);
-            }
-            done.notify_all();
         }
 
+        // Starts a worker on it.
+        void start(QThreadPool& workers)
+        {
+            workers.start([work = work, job = weak_from_this()] { decodeAhead(*work, job); });
+        }
+
+        // No worker decodes it any more, and nothing waiting for it is shown (what a worker
+        // posted before is dropped too).
         void cancel()
         {
-            const std::lock_guard guard(lock);
-            cancelled = true;
+            {
+                const std::lock_guard guard(work->lock);
+                work->cancelled = true;
+            }
+            listeners.clear();
         }
 
         // Whether no worker has started it yet (nor will, once cancelled).
         bool waiting()
         {
-            const std::lock_guard guard(lock);
-            return state == Waiting && !cancelled;
+            const std::lock_guard guard(work->lock);
+            return work->state == Work::Waiting && !work->cancelled;
         }
 
-        // On the window's thread, as below.
         QPixmap picture()
         {
             if (!taken) {
                 QImage decoded;
                 bool ready = false;
                 {
-                    std::unique_lock guard(lock);
+                    std::unique_lock guard(work->lock);
                     // A worker on it is most likely about to finish: a moment's wait costs less
                     // than decoding the picture a second time.
-                    done.wait_for(guard, kWorkerMoment, [this] { return state != Decoding; });
-                    ready = state == Done;
+                    work->done.wait_for(
+                        guard, kWorkerMoment, [this] { return work->state != Work::Decoding; });
+                    ready = work->state == Work::Done;
                     if (ready) {
-                        decoded = std::move(image);
-                        for (auto& [size, sheet] : readySheets)
+                        decoded = std::move(work->image);
+                        for (auto& [size, sheet] : work->readySheets)
                             sheets.emplace_back(size, QPixmap::fromImage(std::move(sheet)));
-                        readySheets.clear();
+                        work->readySheets.clear();
                     }
-                    state = Taken;
+                    work->state = Work::Taken;
                 }
                 pixmap = QPixmap::fromImage(
-                    ready ? std::move(decoded) : shell::ReadWordPicture(path, shown));
+                    ready ? std::move(decoded) : shell::ReadWordPicture(work->path, work->shown));
                 taken = true;
                 // Thumbnails that waited for a worker which now has nothing left to do.
                 if (!listeners.empty())
@@ -134,10 +138,10 @@ namespace {
         {
             bool atHand = taken;
             if (!atHand) {
-                const std::lock_guard guard(lock);
-                atHand = state == Done;
+                const std::lock_guard guard(work->lock);
+                atHand = work->state == Work::Done;
                 if (!atHand)
-                    drawnSizes.push_back(drawn);
+                    work->drawnSizes.push_back(drawn);
             }
             if (atHand) {
                 picture();
@@ -147,7 +151,7 @@ namespace {
             listeners.push_back({ drawn, context, std::move(show) });
         }
 
-        // On the window's thread: the sheets to those still waiting for them.
+        // The sheets to those still waiting for them.
         void deliver()
         {
             if (listeners.empty())
@@ -160,7 +164,6 @@ namespace {
         }
 
     private:
-        enum State { Waiting, Decoding, Done, Taken };
         struct Listener {
             QSize drawn;
             QPointer<QObject> context;
@@ -178,22 +181,51 @@ namespace {
             return sheets.back().second;
         }
 
-        const QString path;
-        const QSize shown;
-        std::mutex lock;
-        std::condition_variable done;
-        // Under lock; image and readySheets until the window's thread takes them.
-        State state = Waiting;
-        bool cancelled = false;
-        QImage image;
-        std::vector<QSize> drawnSizes;
-        std::vector<std::pair<QSize, QImage>> readySheets;
-        // The window's thread's own.
+        const std::shared_ptr<Work> work;
         bool taken = false;
         QPixmap pixmap;
         std::vector<std::pair<QSize, QPixmap>> sheets;
         std::vector<Listener> listeners;
     };
+
+    void decodeAhead(Work& work, const std::weak_ptr<Job>& job)
+    {
+        {
+            const std::lock_guard guard(work.lock);
+            if (work.state != Work::Waiting || work.cancelled || job.expired())
+                return;
+            work.state = Work::Decoding;
+        }
+        QImage decoded = shell::ReadWordPicture(work.path, work.shown);
+        std::vector<QSize> sizes;
+        {
+            const std::lock_guard guard(work.lock);
+            sizes = work.drawnSizes;
+        }
+        std::vector<std::pair<QSize, QImage>> drawn;
+        for (QSize size : sizes)
+            drawn.emplace_back(size, stretched(decoded, size));
+        {
+            const std::lock_guard guard(work.lock);
+            if (work.state != Work::Decoding || work.cancelled)
+                return;
+            work.image = std::move(decoded);
+            work.readySheets = std::move(drawn);
+            work.state = Work::Done;
+            // Once cancelled (the page gone, or the program ending) nothing is posted, so this
+            // never reaches an application that is going away. The job is looked for on the
+            // window's thread: the worker never holds it.
+            if (!work.drawnSizes.empty())
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [job] {
+                        if (const std::shared_ptr<Job> held = job.lock())
+                            held->deliver();
+                    },
+                    Qt::QueuedConnection);
+        }
+        work.done.notify_all();
+    }
 
     QString keyOf(const QString& path, QSize shown)
     {
@@ -232,19 +264,11 @@ namespace {
         Q_UNUSED(registered);
     }
 
-    void start(const std::shared_ptr<Job>& job)
-    {
-        workers().start([weak = std::weak_ptr<Job>(job)] {
-            if (const std::shared_ptr<Job> held = weak.lock())
-                held->decodeAhead();
-        });
-    }
-
     void startQueued()
     {
         for (const std::weak_ptr<Job>& weak : std::exchange(queued, {}))
             if (const std::shared_ptr<Job> job = weak.lock(); job && job->waiting())
-                start(job);
+                job->start(workers());
     }
 
     std::shared_ptr<Job> find(const QString& key)
@@ -296,12 +320,17 @@ void Ahead(const QString& path, QSize shown)
     const std::shared_ptr<Job> job = jobOf(path, shown, false);
     keep(path, shown, job);
     if (job->waiting())
-        workers().start([job] { job->decodeAhead(); });
+        job->start(workers());
 }
 
 LazyPicture Later(const QString& path, QSize shown)
 {
-    return LazyPicture([job = jobOf(path, shown, true)] { return job->picture(); });
+    return LazyPicture([path, shown, job = jobOf(path, shown, true)] {
+        // Kept as a read is, while the page that asked for it lives.
+        if (find(keyOf(path, shown)) == job)
+            keep(path, shown, job);
+        return job->picture();
+    });
 }
 
 void Stretched(const QString& path, QSize shown, QSize drawn, QObject* context,
