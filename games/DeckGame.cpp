@@ -22,7 +22,7 @@ void DeckGame::loadDeck(const GameOptions& given)
 void DeckGame::fillDeck()
 {
     thumbnails.Fill(flbPICTURES, options.language,
-        [this](const QString& path) { return host.LoadPicture(path); });
+        [this](const QString& path) { return host.PictureOf(path); });
 }
 
 void DeckGame::playWord(const QString& word)

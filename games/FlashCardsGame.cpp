@@ -143,7 +143,8 @@ void FlashCardsGame::MoveToCard(long position)
     // A position of the deck shows its slot; one of a card beyond the 26 slots keeps the card.
     if (position >= 0 && position < ThumbnailDeck::kSlots) {
         const ThumbnailDeck::Slot* slot = thumbnails.slot(int(position));
-        shown.picture = slot ? slot->picture : QPixmap();
+        // The slot's picture is read as it is shown big.
+        shown.picture = slot ? slot->picture.pixmap() : QPixmap();
         shown.word = slot ? slot->word : QString();
         strANSWER = shown.word;
     }

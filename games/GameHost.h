@@ -5,6 +5,7 @@
 // a game starts (GameOptions); everything they make happen outside themselves goes through their
 // host (GameHost and what each game adds to it), so tests drive them with scripted random numbers
 // and a fake host.
+#include "games/LazyPicture.h"
 #include "platform/basic/Random.h"
 
 #include <QPixmap>
@@ -44,6 +45,10 @@ public:
     virtual ~GameHost() = default;
     // The picture of a word file, or a null picture when it cannot be read.
     virtual QPixmap LoadPicture(const QString& path) = 0;
+    // The same picture for rules that show it later, if at all (a slot of a deck, the face of a
+    // card): the window may read it after its first frame, and reads it at the latest when it is
+    // looked at. Read at once unless the window says otherwise.
+    virtual LazyPicture PictureOf(const QString& path) { return LoadPicture(path); }
     // Effects play to their end; a recording starts and returns at once.
     virtual void Play(Effect effect) = 0;
     virtual void PlayRecording(const QString& path) = 0;

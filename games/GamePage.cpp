@@ -27,27 +27,16 @@ namespace {
     constexpr int kSubjectLeft = 6030, kSubjectTop = 270, kSubjectWidth = 6405,
                   kSubjectHeight = 915;
 
-    // A page is built anew at every opening, and its background is the largest thing it shows:
-    // each is decoded once, at its page's first opening, and kept.
-    QHash<QString, QPixmap>& keptBackgrounds()
+    QHash<QString, QPixmap>& keptArtwork()
     {
         static QHash<QString, QPixmap> kept;
         // Pixmaps go before the application does.
         static const bool cleared = [] {
-            qAddPostRoutine([] { keptBackgrounds().clear(); });
+            qAddPostRoutine([] { keptArtwork().clear(); });
             return true;
         }();
         Q_UNUSED(cleared);
         return kept;
-    }
-
-    QPixmap background(const QString& name)
-    {
-        QHash<QString, QPixmap>& kept = keptBackgrounds();
-        auto found = kept.find(name);
-        if (found == kept.end())
-            found = kept.insert(name, shell::Artwork(name));
-        return *found;
     }
 
     // The page whose word pictures are kept (games/WordPictures.h): the one opened last.
@@ -59,7 +48,10 @@ GamePage::GamePage(int gameNumber, const QString& backgroundName, const QString&
     Tag = QString::number(gameNumber);
     newestPage = this;
     wordpictures::Forget();
-    setPicture(background(backgroundName));
+    setPicture(KeptArtwork(backgroundName));
+    // The background covers the whole page (forms::Form draws a page's picture on white), so
+    // what the page covers, the game menu, is never drawn under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !Picture().isNull());
 
     flbPICTURES.setPattern(QStringLiteral("*.edi"));
 
@@ -155,6 +147,15 @@ void GamePage::ShowOnOneLine(forms::Label* label, const QString& text)
             : line);
 }
 
+QPixmap GamePage::KeptArtwork(const QString& name)
+{
+    QHash<QString, QPixmap>& kept = keptArtwork();
+    auto found = kept.find(name);
+    if (found == kept.end())
+        found = kept.insert(name, shell::Artwork(name));
+    return *found;
+}
+
 void GamePage::ShowsHand(forms::Image* image)
 {
     image->setCursor(Qt::PointingHandCursor);
@@ -208,6 +209,11 @@ void GamePage::switchTimer(int number, bool on)
 }
 
 QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }
+
+LazyPicture GamePage::PictureOf(const QString& path)
+{
+    return wordpictures::Later(path, pictureSize);
+}
 
 void GamePage::Play(Effect effect)
 {

@@ -70,13 +70,18 @@ public:
     // wide; a text too wide even then ends in "…".
     static void ShowOnOneLine(forms::Label* label, const QString& text);
 
+    // The program's artwork of that name (shell/Artwork.h), decoded at the first opening of a
+    // page that shows it and kept: a page is built anew at every opening, and its background is
+    // the largest thing it shows.
+    static QPixmap KeptArtwork(const QString& name);
+
     // The hand cursor over a clickable image, shown at once as the mouse moves over it.
     static void ShowsHand(forms::Image* image);
 
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
     // never decoded whole); a null picture when the file cannot be read as a picture, or declares
-    // a size beyond any page (shell/WordPicture.h). Decoded ahead on worker threads and kept
-    // while the page lives (games/WordPictures.h).
+    // a size beyond any page (shell/WordPicture.h). Kept while the page lives
+    // (games/WordPictures.h).
     static QPixmap LoadPicture(const QString& path, QSize shown);
 
 protected:
@@ -141,10 +146,12 @@ protected:
         step([this, &rules, begin] { (rules.*begin)(gameOptions()); });
     }
 
-    // GameHost: the picture decoded at pictureSize; the effect after the state is drawn; the
-    // recording by fcn_AUDIO; the congratulations of the page's subject; the points and the
-    // variant by the shell.
+    // GameHost: the picture decoded at pictureSize (one to show later decoded by the workers
+    // after the page's first frame); the effect after the state is drawn; the recording by
+    // fcn_AUDIO; the congratulations of the page's subject; the points and the variant by the
+    // shell.
     QPixmap LoadPicture(const QString& path) override;
+    LazyPicture PictureOf(const QString& path) override;
     void Play(Effect effect) override;
     void PlayRecording(const QString& path) override;
     bool ShowCongratulations(

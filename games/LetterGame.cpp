@@ -31,7 +31,7 @@ std::optional<WordEntry> LetterGame::drawWord()
     if (!drawn) {
         playing = false;
         setCurrentWord(QString());
-        picMAIN = QPixmap();
+        picMAIN = LazyPicture();
         keysShown.fill(false);
         return std::nullopt;
     }
@@ -39,7 +39,7 @@ std::optional<WordEntry> LetterGame::drawWord()
     strANSWER = drawn->word;
     setCurrentWord(strANSWER);
     // A picture that cannot be read leaves none, never the word before's.
-    picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + drawn->fileName);
+    picMAIN = host.PictureOf(flbPICTURES.Path() + u'/' + drawn->fileName);
     playing = true;
     return drawn;
 }

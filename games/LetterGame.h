@@ -46,7 +46,7 @@ public:
 
     // What the window shows.
     bool hasWord() const { return playing; }
-    const QPixmap& picture() const { return picMAIN; }
+    const LazyPicture& picture() const { return picMAIN; }
     bool keyVisible(int index) const;
     double levelTop() const { return coverTop; }
 
@@ -76,7 +76,9 @@ protected:
     const int scaleHeight;
     GameOptions options;
     bool playing = false;
-    QPixmap picMAIN;
+    // Read when the window shows it: the mixed-up game draws a word as its window loads, and the
+    // game menu's draw follows before the window shows.
+    LazyPicture picMAIN;
     std::array<bool, kKeys> keysShown;
     double coverTop = kCoverTop;
 };

@@ -1,12 +1,14 @@
 #include "games/LetterPage.h"
 
 #include "games/PaneDriver.h"
+#include "games/WordPictures.h"
 #include "platform/forms/Units.h"
-#include "shell/Artwork.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace games {
 
@@ -51,6 +53,7 @@ QRect LetterKeys::Place(int index)
 LetterKeys::LetterKeys(QWidget* page)
     : keys(kPaneProgID, QStringLiteral("pneCHARS"), page)
 {
+    enabled.fill(true);
     for (int i = 0; i < kCount; ++i)
         LoadPane(keys, i, Place(i), kBackColor, QString());
 }
@@ -65,7 +68,13 @@ QString LetterKeys::Caption(int index) const { return PaneCaption(keys.item(inde
 
 void LetterKeys::SetVisible(int index, bool visible) { SetPaneVisible(keys.item(index), visible); }
 
-void LetterKeys::SetEnabled(int index, bool enabled) { SetPaneEnabled(keys.item(index), enabled); }
+void LetterKeys::SetEnabled(int index, bool on)
+{
+    if (index < 0 || index >= kCount || enabled[std::size_t(index)] == on)
+        return;
+    enabled[std::size_t(index)] = on;
+    SetPaneEnabled(keys.item(index), on);
+}
 
 void LetterKeys::Raise()
 {
@@ -96,9 +105,11 @@ WordPicture CreateWordPicture(QWidget* page)
     return w;
 }
 
+QSize WordPictureSize() { return QSize(forms::px(kPictureWidth), forms::px(kPictureHeight)); }
+
 QPixmap LoadWordPicture(const QString& path)
 {
-    const QSize box(forms::px(kPictureWidth), forms::px(kPictureHeight));
+    const QSize box = WordPictureSize();
     const QPixmap read = GamePage::LoadPicture(path, box);
     if (read.isNull())
         return read;
@@ -116,7 +127,7 @@ forms::Image* CreatePictureButton(
 {
     auto* button = new forms::Image(page);
     forms::place(button, twips.x(), twips.y(), twips.width(), twips.height());
-    button->setPicture(shell::Artwork(picture));
+    button->setPicture(GamePage::KeptArtwork(picture));
     button->setToolTip(tip);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -163,6 +174,7 @@ LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& 
     const WordPicture picture = CreateWordPicture(this);
     picMAIN = picture.picMAIN;
     shpBORDER = picture.shpBORDER;
+    picMAIN->installEventFilter(this);
     connect(picMAIN, &forms::Image::Click, this, [this] { letterRules().picMAIN_Click(); });
     wordLabel = wordLabelOf(this, layout.word, layout.wordPoints);
     gameTitle = CreateGameTitle(this, layout.title, layout.titlePlace);
@@ -183,14 +195,54 @@ LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& 
 void LetterPage::drawLetterState()
 {
     const LetterGame& rules = letterRules();
-    if (picMAIN->Picture().cacheKey() != rules.picture().cacheKey())
-        picMAIN->setPicture(rules.picture());
+    // A page not shown yet reads no picture: its opener draws the word it opens with after it
+    // shows it.
+    if (isVisible() && !shownPicture.isSame(rules.picture())) {
+        shownPicture = rules.picture();
+        if (pictureDrawn) {
+            showPicture();
+        } else {
+            // Drawn last of the page's first frame (it lies over nothing else), so that the
+            // worker has the longest.
+            picMAIN->raise();
+            picMAIN->update();
+            // Should the box not be drawn (a page that never shows on a screen).
+            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+                pictureDrawn = true;
+                showPicture();
+            });
+        }
+    }
     bar.setLevelTop(rules.levelTop());
     for (int i = 0; i < LetterKeys::kCount; ++i)
         pneCHARS.SetVisible(i, rules.keyVisible(i));
 }
 
+void LetterPage::showPicture()
+{
+    if (picMAIN->Picture().cacheKey() != shownPicture.cacheKey())
+        picMAIN->setPicture(shownPicture.pixmap());
+}
+
+bool LetterPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picMAIN && event->type() == QEvent::Paint && !pictureDrawn) {
+        pictureDrawn = true;
+        showPicture();
+    }
+    return GamePage::eventFilter(watched, event);
+}
+
 QPixmap LetterPage::LoadPicture(const QString& path) { return LoadWordPicture(path); }
+
+LazyPicture LetterPage::PictureOf(const QString& path)
+{
+    // The word the page opens with: a worker decodes it while the page is laid out and drawn up
+    // to its picture box.
+    if (isVisible() && !pictureDrawn)
+        wordpictures::Ahead(path, WordPictureSize());
+    return LazyPicture([path] { return LoadWordPicture(path); });
+}
 
 void LetterPage::PlayLetters(const QString& word)
 {
@@ -201,6 +253,7 @@ void LetterPage::PlayLetters(const QString& word)
 bool LetterPage::ShowWord(const QString& head, const QString& text, const QString& word)
 {
     drawState();
+    showPicture();
     return showWinMessage(picMAIN, head, text, word);
 }
 

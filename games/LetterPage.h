@@ -17,6 +17,7 @@
 
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace games {
@@ -46,6 +47,9 @@ public:
 
 private:
     com::ControlArray keys;
+    // What each key was last set to (the keys are made enabled): setting it again changes
+    // nothing and costs each key a redraw of its caption's colours.
+    std::array<bool, kCount> enabled;
 };
 
 // The word picture of both pages between the two blocks of keys: the picture box picMAIN at the
@@ -55,8 +59,10 @@ struct WordPicture {
     forms::Shape* shpBORDER = nullptr;
 };
 WordPicture CreateWordPicture(QWidget* page);
-// A word file's picture for picMAIN: decoded at about its shown size, fitted to the box and
-// centred on white (the box draws from its top left); a null picture when it cannot be read.
+// A word file's picture for picMAIN: decoded at about its shown size (WordPictureSize), fitted to
+// the box and centred on white (the box draws from its top left); a null picture when it cannot be
+// read.
+QSize WordPictureSize();
 QPixmap LoadWordPicture(const QString& path);
 
 // A button drawn by its own picture (the artwork of that name) over the page, which shows round its
@@ -99,8 +105,9 @@ protected:
     // keys.
     virtual LetterGame& letterRules() = 0;
 
-    // Shows what both letter games show of their rules' state: the picture, the cover of the
-    // level bar and the keys.
+    // Shows what both letter games show of their rules' state: the picture (once the page shows;
+    // the word the page opens with as the picture box is first drawn, so that a worker decodes it
+    // while the page gets there), the cover of the level bar and the keys.
     void drawLetterState();
 
     // The label of the word and the game's title, which each page names its own way.
@@ -108,12 +115,23 @@ protected:
     forms::Label* gameTitle;
     LevelBar bar;
 
-    // LetterHost: the word picture fitted on white, the spelling and the message after the state
-    // is drawn, the word in play by the shell.
+    // LetterHost: the word picture fitted on white (read as the page shows it), the spelling and
+    // the message after the state is drawn, the word in play by the shell.
     QPixmap LoadPicture(const QString& path) override;
+    LazyPicture PictureOf(const QString& path) override;
     void PlayLetters(const QString& word) override;
     bool ShowWord(const QString& head, const QString& text, const QString& word) override;
     void SetCurrentWord(const QString& word) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Shows the rules' picture in picMAIN.
+    void showPicture();
+
+    // The rules' picture that picMAIN shows, or is to show as it is first drawn.
+    LazyPicture shownPicture;
+    bool pictureDrawn = false;
 };
 
 } // namespace games

@@ -123,7 +123,8 @@ void ListeningGame::imgLOAD_Click(int index)
     const QString word = s ? s->word : QString();
     shown.promptShown = false;
     shown.againShown = false;
-    shown.picture = s ? s->picture : QPixmap();
+    // The slot's picture is read as it is shown big.
+    shown.picture = s ? s->picture.pixmap() : QPixmap();
     shown.firstSound = combined ? CombinedSoundCaption(word) : FirstSoundCaption(word);
     shown.word = word;
 

@@ -96,7 +96,7 @@ void MemoryGame::drawWords()
         // Too few words for a game: the cards carry none, so no try is ever judged.
         for (Card& c : cards) {
             c.word.clear();
-            c.picture = QPixmap();
+            c.picture = LazyPicture();
         }
         return;
     }
@@ -114,7 +114,7 @@ void MemoryGame::drawWords()
         const int file = candidates[std::size_t(n)];
         Card& card = cards[std::size_t(c)];
         // A picture that cannot be read leaves the card without one, never with an older word's.
-        card.picture = host.LoadPicture(flbPICTURES.Path() + u'/' + flbPICTURES.List(file));
+        card.picture = host.PictureOf(flbPICTURES.Path() + u'/' + flbPICTURES.List(file));
         card.word = words[std::size_t(file)];
         lstLIST.append(card.word);
         card.enabled = true;

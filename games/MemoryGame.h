@@ -49,7 +49,8 @@ public:
         bool pictureShown = false;
         bool enabled = true;
         QString word; // the image's Tag
-        QPixmap picture;
+        // The face, which the window reads as the card is turned: the deal needs none.
+        LazyPicture picture;
     };
 
     // list is the window's flbPICTURES; both it and host outlive the rules.

@@ -1,4 +1,5 @@
 #include "games/ThumbnailDeck.h"
+#include "games/WordPictures.h"
 #include "games/WordSteps.h"
 
 #include "platform/forms/Controls.h"
@@ -61,12 +62,13 @@ QString ThumbnailDeck::SlotWord(const QString& name)
 void ThumbnailDeck::Fill(
     const forms::FileListBox& list, const QString& language, const PictureLoader& load)
 {
-    QHash<QString, QPixmap> decoded;
+    QHash<QString, LazyPicture> decoded;
     for (const Slot& s : filled)
         decoded.insert(s.file, s.picture);
     filled.clear();
     cards = 0;
     filledFor = language;
+    filledFrom = list.Path();
     for (const QString& name : list.Files()) {
         if (!wordfiles::FitsLanguage(name, language))
             continue;
@@ -111,12 +113,22 @@ Thumbnails CreateThumbnails(QWidget* page)
 
 void ShowDeck(const ThumbnailDeck& deck, const Thumbnails& images)
 {
+    // The file each image shows or waits for.
+    static const char* const kFile = "deckFile";
     for (int k = 0; k < ThumbnailDeck::kSlots; ++k) {
         forms::Image* image = images[std::size_t(k)];
         const ThumbnailDeck::Slot* slot = deck.slot(k);
-        const QPixmap picture = slot ? slot->picture : QPixmap();
-        if (image->Picture().cacheKey() != picture.cacheKey())
-            image->setPicture(picture);
+        const QString path = slot ? deck.folder() + u'/' + slot->file : QString();
+        if (image->property(kFile).toString() != path) {
+            image->setProperty(kFile, path);
+            image->setPicture(QPixmap());
+            if (slot)
+                wordpictures::Stretched(path, DeckPictureSize(), image->size(), image,
+                    [image, path](const QPixmap& thumbnail) {
+                        if (image->property(kFile).toString() == path)
+                            image->setPicture(thumbnail);
+                    });
+        }
         image->Tag = slot ? slot->word : QString();
         image->setVisible(slot != nullptr);
     }

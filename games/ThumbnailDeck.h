@@ -9,6 +9,12 @@
 // DropOrderPrefix, after FitsLanguage of the whole name. A name whose word comes out empty takes
 // no slot: it could only show a picture that no word belongs to. Pictures after the 26th that fit
 // find no slot and are not loaded.
+//
+// The deck's rules hold each slot's picture at the size of the big picture, to be read when they
+// show it big; the page shows the thumbnails as they are decoded, and a thumbnail not shown yet
+// still takes its clicks, judged on its word.
+
+#include "games/LazyPicture.h"
 
 #include <QPixmap>
 #include <QString>
@@ -36,17 +42,19 @@ public:
     struct Slot {
         QString file; // the listed name
         QString word;
-        QPixmap picture; // null when the file cannot be read as a picture
+        LazyPicture picture; // null when the file cannot be read as a picture
     };
 
     // The picture of a listed file by its full path.
-    using PictureLoader = std::function<QPixmap(const QString& path)>;
+    using PictureLoader = std::function<LazyPicture(const QString& path)>;
 
     // Fills the deck from list anew. A file already in the deck keeps its decoded picture, so the
     // second fill of an opening (or a fill for another variant) reads no picture again.
     void Fill(const forms::FileListBox& list, const QString& language, const PictureLoader& load);
     // The language variant of the last fill.
     const QString& language() const { return filledFor; }
+    // The folder of the last fill's listing.
+    const QString& folder() const { return filledFrom; }
 
     // The filled slot at index, or null for a number with no filled slot (below 0, unfilled,
     // or 26 and more).
@@ -72,6 +80,7 @@ private:
     std::vector<Slot> filled; // from slot 0 up
     int cards = 0;
     QString filledFor;
+    QString filledFrom;
 };
 
 // The page side of the deck: the 26 images at their fixed places in page, in two blocks of five
@@ -79,8 +88,9 @@ private:
 // 1185 by 1005 twips, stretching its picture, hidden until filled.
 using Thumbnails = std::array<forms::Image*, ThumbnailDeck::kSlots>;
 Thumbnails CreateThumbnails(QWidget* page);
-// Shows the deck on the images: a filled slot shows its picture with its word in the Tag; the
-// others are hidden and hold nothing. An image that shows its slot already is left alone.
+// Shows the deck on the images: a filled slot shows its word in the Tag at once, and its picture
+// as soon as it is decoded (games/WordPictures.h), first slot first; the others are hidden and
+// hold nothing. An image that shows its slot's file already is left alone.
 void ShowDeck(const ThumbnailDeck& deck, const Thumbnails& images);
 
 // The size, in pixels, at which the deck's pictures are decoded: that of the big picture beside

@@ -111,8 +111,9 @@ void frm_MEMORY::drawState()
         card->setEnabled(c.enabled);
         card->setVisible(c.shown);
         match->Tag = c.word;
-        if (match->Picture().cacheKey() != c.picture.cacheKey())
-            match->setPicture(c.picture);
+        // A face is read as it shows (a worker has decoded it by then, most likely).
+        if (c.pictureShown && match->Picture().cacheKey() != c.picture.cacheKey())
+            match->setPicture(c.picture.pixmap());
         match->setVisible(c.pictureShown);
     }
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());

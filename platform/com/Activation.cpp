@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <dlfcn.h>
+#include <mutex>
 
 namespace com {
 
@@ -78,12 +79,33 @@ namespace {
         return &*loaded.insert(key, s);
     }
 
-    std::optional<QString> defaultValue(const QString& path)
+    std::optional<QString> readDefault(const QString& path)
     {
         auto v = reg::readString(reg::HKEY_CLASSES_ROOT, path, QString());
         if (v && v->isEmpty())
             return std::nullopt;
         return v;
+    }
+
+    // The class records read, kept while the hive stays as it was: a window creates many controls
+    // of one class (26 letter keys), and each creation reads the class's records, each read a
+    // walk of the hive key by key. A write to the hive (a registration, by this program or
+    // another) drops them all.
+    std::optional<QString> defaultValue(const QString& path)
+    {
+        static std::mutex lock;
+        static reg::ChangeStamp readAt;
+        static QHash<QString, std::optional<QString>> records;
+        const std::lock_guard guard(lock);
+        const reg::ChangeStamp now = reg::changeStamp();
+        if (!(now == readAt)) {
+            records.clear();
+            readAt = now;
+        }
+        auto found = records.constFind(path);
+        if (found == records.cend())
+            found = records.insert(path, readDefault(path));
+        return *found;
     }
 }
 

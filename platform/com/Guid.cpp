@@ -26,17 +26,28 @@ std::optional<Guid> Guid::parse(const QString& text)
 
 QString Guid::toString() const
 {
-    QString s = QStringLiteral("{%1-%2-%3-")
-                    .arg(data1, 8, 16, QLatin1Char('0'))
-                    .arg(data2, 4, 16, QLatin1Char('0'))
-                    .arg(data3, 4, 16, QLatin1Char('0'));
+    // Written digit by digit: class records are looked up by this text at every creation.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    QString s(38, u'-');
+    int at = 0;
+    const auto put = [&](std::uint32_t value, int digits) {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            s[at++] = QLatin1Char(kDigits[(value >> shift) & 0xF]);
+    };
+    s[at++] = u'{';
+    put(data1, 8);
+    ++at;
+    put(data2, 4);
+    ++at;
+    put(data3, 4);
+    ++at;
     for (int i = 0; i < 8; ++i) {
         if (i == 2)
-            s += u'-';
-        s += QStringLiteral("%1").arg(data4[i], 2, 16, QLatin1Char('0'));
+            ++at;
+        put(data4[std::size_t(i)], 2);
     }
-    s += u'}';
-    return s.toUpper();
+    s[at] = u'}';
+    return s;
 }
 
 QByteArray Guid::bytes() const

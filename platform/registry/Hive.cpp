@@ -216,9 +216,24 @@ sqlite3* Hive::db()
 void Hive::close()
 {
     forgetPrepared(handle);
-    if (handle)
+    if (handle) {
         sqlite3_close_v2(handle);
+        ++opens;
+    }
     handle = nullptr;
+}
+
+ChangeStamp Hive::stamp()
+{
+    sqlite3* h = db();
+    ChangeStamp now { opens, writes };
+    if (h) {
+        // Changes with every commit of another connection (another program) to the file.
+        Stmt q(h, "PRAGMA data_version");
+        if (q.step() == SQLITE_ROW)
+            now.dataVersion = q.int64(0);
+    }
+    return now;
 }
 
 void Hive::forget()
@@ -263,6 +278,7 @@ void Hive::open()
 
 int Hive::tryOpen(const QString& path)
 {
+    ++opens;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK)
@@ -337,10 +353,13 @@ std::optional<QString> Hive::valueName(KeyId key, std::uint32_t index)
 }
 
 Hive::Transaction::Transaction(Hive& hive)
+    : hive(hive)
 {
     sqlite3* h = hive.db();
-    if (h && sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (h && sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
         db = h;
+        ++hive.writes;
+    }
 }
 
 Hive::Transaction::~Transaction()
@@ -354,6 +373,7 @@ bool Hive::Transaction::commit()
     if (!db)
         return false;
     done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ++hive.writes;
     return done;
 }
 

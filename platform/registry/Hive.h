@@ -6,6 +6,8 @@
 //
 // Registry.cpp, which serializes every call, is its only user; the Reg* calls of Registry.h are
 // the layer's promise.
+#include "platform/registry/Registry.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
@@ -37,6 +39,10 @@ public:
     // Closes the file; the next call opens it again, at once (tests change its folder).
     void forget();
 
+    // Differs after every write this process began and every write another connection committed
+    // since it was last taken, and after the file was opened anew (reg::changeStamp).
+    ChangeStamp stamp();
+
     KeyId findKey(const QStringList& path);
     // The key at path, created with the missing keys above it; 0 on a failure.
     KeyId createKey(const QStringList& path);
@@ -62,6 +68,7 @@ public:
         bool commit();
 
     private:
+        Hive& hive;
         sqlite3* db = nullptr;
         bool done = false;
     };
@@ -78,6 +85,8 @@ private:
 
     sqlite3* handle = nullptr;
     QElapsedTimer lastAttempt;
+    std::uint64_t opens = 0;
+    std::uint64_t writes = 0;
 };
 
 } // namespace reg::storage

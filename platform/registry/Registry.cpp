@@ -287,6 +287,12 @@ bool deleteKeyIfEmpty(HKEY root, const QString& path)
     return onKey(root, splitPath(path), Access::Write, deleteEmpty) == ERROR_SUCCESS;
 }
 
+ChangeStamp changeStamp()
+{
+    std::lock_guard lock(handles().mutex);
+    return Hive::instance().stamp();
+}
+
 QString hivePath() { return Hive::instance().file(); }
 
 void resetHive()

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 #include <optional>
 
@@ -77,6 +78,18 @@ bool keyExists(HKEY root, const QString& path);
 // Deletes the key at path when it holds no subkey and no value, checked and deleted in one
 // transaction, so a key that another program fills meanwhile stays; true when it was deleted.
 bool deleteKeyIfEmpty(HKEY root, const QString& path);
+
+// What tells a caller that keeps what it read (the component layer, its class records) whether
+// the hive may have changed since: two stamps differ when any write was made between them, by
+// this process or by another program, or the hive was opened anew. Taking one costs one small
+// statement, against a walk of statements per key for a read.
+struct ChangeStamp {
+    std::uint64_t opened = 0;
+    std::uint64_t writes = 0;
+    qint64 dataVersion = -1;
+    friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
+};
+ChangeStamp changeStamp();
 
 // The file of the hive in use, and a way to reopen it after its folder changed (tests).
 QString hivePath();

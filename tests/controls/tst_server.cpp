@@ -9,6 +9,7 @@
 #include "platform/registry/Registry.h"
 #include "support/TestProfile.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
@@ -105,6 +106,8 @@ private slots:
     void unregisterLeavesAForeignProgIdAlone();
     void progIdToClassAndBack();
     void activationFallsBackToTheLibraryBesideTheProgram();
+    void classRecordsFollowEveryRegistration_data();
+    void classRecordsFollowEveryRegistration();
     void unknownProgIdIsNotRegistered();
     void typeLibraryHoldsItsTypesInOrder();
     void identityResourcesAreTwentyBytes_data();
@@ -436,6 +439,58 @@ void tst_server::activationFallsBackToTheLibraryBesideTheProgram()
     reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, QStringLiteral("CLSID"));
 }
 
+void tst_server::classRecordsFollowEveryRegistration_data()
+{
+    // Who writes the records: 0 this program itself, 1 the library loaded into it (which keeps a
+    // settings connection of its own), 2 another program, meanwhile.
+    QTest::addColumn<int>("writer");
+    QTest::newRow("written by this program") << 0;
+    QTest::newRow("registered by the library loaded here") << 1;
+    QTest::newRow("registered by another program meanwhile") << 2;
+}
+
+void tst_server::classRecordsFollowEveryRegistration()
+{
+    QFETCH(int, writer);
+    const QString server = QStringLiteral("CLSID\\%1\\InprocServer32").arg(kPane.toString());
+    const auto registration = [&](bool on) {
+        switch (writer) {
+        case 0:
+            return on ? reg::writeString(reg::HKEY_CLASSES_ROOT, server, QString(), module)
+                      : reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, QStringLiteral("CLSID"))
+                    == reg::ERROR_SUCCESS;
+        case 1:
+            return (on ? ServerRegister(module) : ServerUnregister(module)) == S_OK;
+        default:
+            QProcess other;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("REGISTER_LIBRARY"), QString::number(int(on)));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), profile.path());
+            other.setProcessEnvironment(env);
+            other.start(QCoreApplication::applicationFilePath(), {});
+            return other.waitForFinished(30000) && other.exitCode() == 0;
+        }
+    };
+    // Each look-up as a window makes one more control of the class: what it finds follows every
+    // registration and unregistration made since the one before.
+    QWidget window;
+    const auto create = [&] {
+        return std::unique_ptr<HostedControl>(HostedControl::create(
+            QStringLiteral("cv_ocxcontrols.Pane"), &window, QRect(0, 0, 1350, 750)));
+    };
+    // Registration writes the library's canonical path.
+    const QString registered = writer == 0 ? module : QFileInfo(module).canonicalFilePath();
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(!InprocServerPath(kPane));
+        QVERIFY(create());
+        QVERIFY(registration(true));
+        QCOMPARE(InprocServerPath(kPane), registered);
+        QVERIFY(create());
+        QVERIFY(registration(false));
+    }
+    QVERIFY(!InprocServerPath(kPane));
+}
+
 void tst_server::unknownProgIdIsNotRegistered()
 {
     QWidget window;
@@ -511,5 +566,22 @@ void tst_server::toolboxBitmapsAreSixteenByFifteen()
     QVERIFY(cvocx::toolboxBitmap(29999).isNull());
 }
 
-QTEST_MAIN(tst_server)
+int main(int argc, char** argv)
+{
+    // The other program of classRecordsFollowEveryRegistration: it registers (1) or unregisters
+    // (0) the library in the settings the test gives it.
+    if (qEnvironmentVariableIsSet("REGISTER_LIBRARY")) {
+        QCoreApplication app(argc, argv);
+        const QString module = moduleUnderTest();
+        return (qEnvironmentVariableIntValue("REGISTER_LIBRARY") ? ServerRegister(module)
+                                                                 : ServerUnregister(module))
+                == S_OK
+            ? 0
+            : 1;
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_server test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_server.moc"

@@ -1,7 +1,8 @@
 #pragma once
 // What the hostile-folder tables check of the deck of thumbnails that the listening and flash-card
 // pages keep: in listing order, the first 26 pictures of the variant that give a word, each
-// thumbnail with its word and the picture of its own file, or none when that cannot be read.
+// thumbnail with its word and (once decoded) the picture of its own file, or none when that cannot
+// be read.
 #include "BadFolders.h"
 #include "games/ThumbnailDeck.h"
 #include "platform/forms/Controls.h"
@@ -22,7 +23,7 @@ template <class Page> void checkDeck(const Page* page, const QString& language)
         QVERIFY(thumb->isVisible());
         QCOMPARE(thumb->Tag, word);
         const bool reads = badfolders::readsAsPicture(list.Path() + u'/' + name);
-        QCOMPARE(!thumb->Picture().isNull(), reads);
+        QTRY_COMPARE(!thumb->Picture().isNull(), reads);
     }
     for (; k < games::ThumbnailDeck::kSlots; ++k)
         QVERIFY(!page->imgLOAD[std::size_t(k)]->isVisible());

@@ -69,7 +69,7 @@ void tst_flashcards_page::opensFromTheGameMenu()
             forms::Image* thumb = game()->imgLOAD[std::size_t(k++)];
             QVERIFY(thumb->isVisible());
             QCOMPARE(thumb->Tag, games::ThumbnailDeck::SlotWord(name));
-            QVERIFY(!thumb->Picture().isNull());
+            QTRY_VERIFY(!thumb->Picture().isNull());
             QVERIFY(thumb->geometry().right() < game()->picMAIN->geometry().left()
                 || thumb->geometry().left() > game()->picMAIN->geometry().right());
         }

@@ -70,7 +70,7 @@ void tst_listening_page::opensFromTheGameMenu()
         forms::Image* thumb = game()->imgLOAD[std::size_t(k)];
         QCOMPARE(thumb->isVisible(), k < std::min(fitting, 26));
         if (thumb->isVisible()) {
-            QVERIFY(!thumb->Picture().isNull());
+            QTRY_VERIFY(!thumb->Picture().isNull());
             QVERIFY(!thumb->Tag.isEmpty());
         }
     }
