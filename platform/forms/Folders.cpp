@@ -29,8 +29,9 @@ FolderTree::FolderTree(QWidget* parent)
         emit FolderChange();
     });
     // The folders load and sort in the background, and rows that arrive above the chosen one push
-    // it out of sight: it is brought back after each change of the rows, once the view has laid
-    // them out, until the user scrolls or chooses another folder.
+    // it out of sight, as does a horizontal scroll bar that a long name brings: it is brought back
+    // after each change of the rows or of the scrolled range, once the view has laid them out,
+    // until the user scrolls or chooses another folder.
     const auto reveal = [this] {
         if (revealing.isEmpty())
             return;
@@ -44,6 +45,7 @@ FolderTree::FolderTree(QWidget* parent)
     };
     connect(folders, &QFileSystemModel::rowsInserted, this, reveal);
     connect(folders, &QFileSystemModel::layoutChanged, this, reveal);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, reveal);
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { revealing.clear(); });
 }
 

@@ -146,9 +146,13 @@ private slots:
         // on a thread of its own, which a loaded machine may keep waiting for seconds.
         QTRY_COMPARE_WITH_TIMEOUT(
             tree.model()->rowCount(tree.currentIndex().parent().parent()), 61, 30000);
+        // Rows that come late (other programs' folders beside the temporary one) may push it out
+        // for a moment; it must come back.
         QTRY_VERIFY_WITH_TIMEOUT(inSight(), 30000);
-        QTest::qWait(100); // rows that come late must not push it out again
-        QVERIFY(inSight());
+        // A view that loses height (its window made smaller, a horizontal scroll bar that a long
+        // name brings) takes the bottom rows out of sight.
+        tree.resize(240, 120);
+        QTRY_VERIFY_WITH_TIMEOUT(inSight(), 5000);
         QCOMPARE(tree.Folder(), dir.filePath("zz/chosen"));
     }
 
