@@ -7,6 +7,7 @@
 // and the click effect played from an idle program (the device's own latency, about one period of
 // its buffer). See bench/README.md.
 #include "bench/EventLoop.h"
+#include "bench/Quantile.h"
 #include "games/frm_MEMORY.h"
 #include "platform/audio/Audio.h"
 #include "shell/fcn_AUDIO.h"
@@ -158,18 +159,8 @@ void waitForSilence(const DeviceTap& tap)
 struct Series {
     QString name;
     QList<double> ms {};
-    double median() const
-    {
-        QList<double> s = ms;
-        std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s[s.size() / 2];
-    }
-    double high() const // the 90th percentile
-    {
-        QList<double> s = ms;
-        std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s[std::min<qsizetype>(s.size() - 1, s.size() * 9 / 10)];
-    }
+    double median() const { return bench::median(ms); }
+    double high() const { return bench::quantile(ms, 0.9); }
 };
 
 void print(const Series& s, const Series* base)

@@ -4,6 +4,7 @@
 // to create N of them, the time to paint each of them once afterwards, and the heap that N live
 // ones hold. Ours and the reference alternate within every round (which goes first alternates
 // too); the figures are the medians over the rounds, per control. See bench/README.md.
+#include "bench/Quantile.h"
 #include "platform/com/Host.h"
 #include "platform/forms/Units.h"
 
@@ -88,12 +89,6 @@ Sample measure(int n, const std::function<QWidget*(QWidget* window)>& make)
     s.paintUs = double(paintNs) / 1e3 / n;
     s.heapKb = (double(after) - double(before)) / 1024.0 / n;
     return s;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 QString fixed(double v, int width, int decimals)
@@ -199,8 +194,8 @@ int main(int argc, char** argv)
             QLatin1String(kinds[k].name), QLatin1String(kinds[k].reference));
         out << label.leftJustified(20);
         for (int r = 0; r < 3; ++r) {
-            const double a = median(figures[k].ours[r]);
-            const double b = median(figures[k].theirs[r]);
+            const double a = bench::median(figures[k].ours[r]);
+            const double b = bench::median(figures[k].theirs[r]);
             out << fixed(a, 6, 1) << fixed(b, 8, 1) << fixed(b > 0 ? a / b : 0, 8, 2)
                 << (r < 2 ? " " : "");
         }

@@ -10,6 +10,7 @@
 //
 //   bench_game_open [rounds [subject]]   defaults: 21 rounds, "phonics a to z" (26 pictures)
 #include "bench/EventLoop.h"
+#include "bench/Quantile.h"
 #include "games/GamePage.h"
 #include "platform/audio/Audio.h"
 #include "platform/forms/Form.h"
@@ -126,24 +127,17 @@ struct Series {
     QString name;
     QList<double> ms {};
     QList<double> cpuMs {};
-    static double at(QList<double> s, double fraction)
-    {
-        std::sort(s.begin(), s.end());
-        return s.isEmpty()
-            ? 0
-            : s[std::min<qsizetype>(s.size() - 1, qsizetype(double(s.size()) * fraction))];
-    }
 };
 
 void print(const Series& s, const Series* base)
 {
-    std::printf(
-        "  %-18s %8.2f %8.2f", qPrintable(s.name), Series::at(s.ms, 0.5), Series::at(s.ms, 0.9));
+    std::printf("  %-18s %8.2f %8.2f", qPrintable(s.name), bench::quantile(s.ms, 0.5),
+        bench::quantile(s.ms, 0.9));
     if (base)
-        std::printf(" %8.2f", Series::at(s.ms, 0.5) / Series::at(base->ms, 0.5));
+        std::printf(" %8.2f", bench::quantile(s.ms, 0.5) / bench::quantile(base->ms, 0.5));
     else
         std::printf(" %8s", "");
-    std::printf(" %10.2f\n", Series::at(s.cpuMs, 0.5));
+    std::printf(" %10.2f\n", bench::quantile(s.cpuMs, 0.5));
 }
 
 } // namespace

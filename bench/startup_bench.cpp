@@ -13,6 +13,8 @@
 // have no window manager. -v prints every start, with what its window draws until half a second
 // after its first whole frame.
 
+#include "bench/Quantile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -49,12 +51,6 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 using Environment = std::map<std::string, std::optional<std::string>>;
@@ -424,16 +420,17 @@ int main(int argc, char** argv)
     // a change in the machine's load from round to round touches less.
     std::printf("medians, ms from exec         window mapped   whole frame   ratio to bare"
                 "   per round\n");
-    const double bareFrame = median(bare.frame);
-    std::printf("%-30s %12.1f  %12.1f\n", bare.program.c_str(), median(bare.mapped), bareFrame);
+    const double bareFrame = bench::median(bare.frame);
+    std::printf(
+        "%-30s %12.1f  %12.1f\n", bare.program.c_str(), bench::median(bare.mapped), bareFrame);
     for (const Series& p : programs) {
         const std::string name
             = QFileInfo(QString::fromStdString(p.program)).fileName().toStdString();
         std::vector<double> ratios;
         for (std::size_t i = 0; i < p.frame.size(); ++i)
             ratios.push_back(p.frame[i] / bare.frame[i]);
-        std::printf("%-30s %12.1f  %12.1f  %14.2f  %10.2f\n", name.c_str(), median(p.mapped),
-            median(p.frame), median(p.frame) / bareFrame, median(ratios));
+        std::printf("%-30s %12.1f  %12.1f  %14.2f  %10.2f\n", name.c_str(), bench::median(p.mapped),
+            bench::median(p.frame), bench::median(p.frame) / bareFrame, bench::median(ratios));
     }
     return 0;
 }
