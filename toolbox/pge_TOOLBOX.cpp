@@ -165,10 +165,9 @@ void pge_TOOLBOX::btnSTART_Click()
                   repaintProgress();
               });
         for (qsizetype i = 0; i < files.size(); ++i) {
-            // A separator unless the folder ends in one: the slash check leaves a short folder
-            // ("/ab") as it is, and its name would run into the file's.
-            const QString strFILE
-                = folder.endsWith(u'/') ? folder + files[i] : folder + u'/' + files[i];
+            // Not through the slash check: it leaves a short folder ("/ab") as it is, and its
+            // name would run into the file's.
+            const QString strFILE = QDir(folder).filePath(files[i]);
             const RewriteOutcome outcome = FileExists(strFILE)
                 ? toolbox::RewriteFile(strFILE, chosen, lines)
                 : RewriteOutcome::Missing;

@@ -85,8 +85,9 @@ void logoBanner(QPainter& painter, const QRectF& rect);
 void titleBox(QPainter& painter, const QRectF& rect);
 
 // Saves an image in the format its path names: an uncompressed PNG (opaque images as 24-bit
-// colour), or the pixels the screen takes (resources/art/Pixels.h), which give the same picture as
-// the PNG would. False on failure.
+// colour), for an opaque image a binary PPM, or the pixels the screen takes
+// (resources/art/Pixels.h), which give the same picture as the PNG would. False on failure, and for
+// a PPM of an image with transparency, which PPM cannot keep.
 bool savePicture(const QImage& image, const QString& path, bool opaque);
 
 } // namespace content
