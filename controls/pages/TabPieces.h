@@ -40,7 +40,7 @@ struct PieceKey {
     TabState state = TabState::Normal;
     // As blends and pixels take them: RGB, or 0xFFFFFFFF for a value that names no colour.
     forms::OLE_COLOR CF = 0, PC = 0, HL = 0, BC = 0;
-    // PageColor and the highlight as the gradient painter takes them (clsm_BLEND::setColor1).
+    // PageColor and the highlight as the gradient painter takes them (clsm_BLEND::StoredColor).
     forms::OLE_COLOR PCgradient = 0, HLgradient = 0;
     friend auto operator<=>(const PieceKey&, const PieceKey&) = default;
 };
