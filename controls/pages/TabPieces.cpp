@@ -77,11 +77,6 @@ OLE_COLOR EdgeColor(TabState state, const PieceColors& c)
     return state == TabState::Selected ? c.BC : BlendColor(c.CF, c.BC, 80);
 }
 
-PieceSet RenderPieces(TabState state, const PieceColors& c)
-{
-    return RenderPieces(KeyOf(state, c));
-}
-
 PieceSet RenderPieces(const PieceKey& key)
 {
     const TabState state = key.state;

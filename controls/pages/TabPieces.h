@@ -49,7 +49,6 @@ PieceKey KeyOf(TabState state, const PieceColors& c);
 // The three pictures of a state. Sizes in pixels: left 2 wide, caption 330 wide, right 2 wide
 // (normal) or 4 wide (hover, selected, of which a tab shows the left 2), all 23 high.
 PieceSet RenderPieces(const PieceKey& key);
-PieceSet RenderPieces(TabState state, const PieceColors& c);
 
 // The pictures of a key, drawn once and shared among the controls of this thread while any of
 // them holds them.
