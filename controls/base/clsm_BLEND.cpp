@@ -78,19 +78,16 @@ void clsm_BLEND::setAngle(float fData)
     sngANGLE = wrapDegrees(fData);
 }
 
-void clsm_BLEND::setColor1(forms::OLE_COLOR lData)
+forms::OLE_COLOR clsm_BLEND::StoredColor(forms::OLE_COLOR lData)
 {
     if (isSystemColor(lData) && (lData & 0x7FFFFFFFu) < 25)
-        lData = forms::GetSysColor(int(lData & 0x7FFFFFFFu));
-    lCOLOR1 = lData;
+        return forms::GetSysColor(int(lData & 0x7FFFFFFFu));
+    return lData;
 }
 
-void clsm_BLEND::setColor2(forms::OLE_COLOR lData)
-{
-    if (isSystemColor(lData) && (lData & 0x7FFFFFFFu) < 25)
-        lData = forms::GetSysColor(int(lData & 0x7FFFFFFFu));
-    lCOLOR2 = lData;
-}
+void clsm_BLEND::setColor1(forms::OLE_COLOR lData) { lCOLOR1 = StoredColor(lData); }
+
+void clsm_BLEND::setColor2(forms::OLE_COLOR lData) { lCOLOR2 = StoredColor(lData); }
 
 double clsm_BLEND::Divide(double a, double b) { return b == 0 ? 0 : a / b; }
 

@@ -39,7 +39,8 @@ public:
         std::int32_t lSteps, std::vector<forms::OLE_COLOR>& laRetColors) const;
 
     // The colours of the first and last line. A system colour below index 25 is stored as its
-    // current colour; any other value is stored as given.
+    // current colour; any other value is stored as given (StoredColor).
+    static forms::OLE_COLOR StoredColor(forms::OLE_COLOR lData);
     forms::OLE_COLOR Color1() const { return lCOLOR1; }
     void setColor1(forms::OLE_COLOR lData);
     forms::OLE_COLOR Color2() const { return lCOLOR2; }

@@ -24,7 +24,11 @@ using mod_LIBRARY::TranslateColor;
 namespace {
     constexpr std::int32_t kStartSelection = 2; // a near-black: red 2, green 0, blue 0
 
-    std::int32_t I4(forms::OLE_COLOR c) { return std::int32_t(c); }
+    // A picture or font property reads and saves empty while none is set.
+    template <class Object> Variant orEmpty(const ComPtr<Object>& object)
+    {
+        return object ? Variant(object) : Variant();
+    }
 
     struct RoleColor {
         QPalette::ColorRole role;
@@ -193,8 +197,8 @@ void Colors::UserControl_ReadProperties(IPropertyBag* bag)
         letPicture(v->toPicture());
     if (const auto v = read("PICTUREDISABLED", Variant(), VarType::Picture))
         letPictureDisabled(v->toPicture());
-    if (const auto v = read("MASKHLIGHTCOLOR", I4(kButtonFace), VarType::I4))
-        lMASKHLIGHT = forms::OLE_COLOR(*v->toInt32());
+    if (const auto v = read("MASKHLIGHTCOLOR", colorValue(kButtonFace), VarType::I4))
+        lMASKHLIGHT = colorOf(*v);
     if (const auto v = read("BUTTONTYPE", std::int32_t(1), VarType::I4))
         lBUTTONTYPE = *v->toInt32();
     if (const auto v = read("TEXT", "Button", VarType::BStr))
@@ -206,23 +210,23 @@ void Colors::UserControl_ReadProperties(IPropertyBag* bag)
     fraIMAGEBOXDIS->setVisible(!bENABLED);
     // Without a stored colour the container's own back colour.
     if (const auto v = read("Backcolor", Ambient(DISPID_AMBIENT_BACKCOLOR), VarType::I4))
-        setControlBackColor(forms::OLE_COLOR(*v->toInt32()));
+        setControlBackColor(colorOf(*v));
     if (const auto v = read("FOCUSRECT", true, VarType::Bool))
         bFOCUSRECT = *v->toBool();
     if (const auto v = read("SHOWPICTURE", false, VarType::Bool))
         letPictureVisible(*v->toBool());
-    if (const auto v = read("Backcolor", I4(forms::GetSysColor(15)), VarType::I4))
-        lBACKCOLOR = forms::OLE_COLOR(*v->toInt32());
-    if (const auto v = read("FORECOLOR", I4(forms::GetSysColor(18)), VarType::I4))
-        lFORECOLOR = forms::OLE_COLOR(*v->toInt32());
-    if (const auto v = read("FILLCOLOR", I4(forms::GetSysColor(15)), VarType::I4))
+    if (const auto v = read("Backcolor", colorValue(forms::GetSysColor(15)), VarType::I4))
+        lBACKCOLOR = colorOf(*v);
+    if (const auto v = read("FORECOLOR", colorValue(forms::GetSysColor(18)), VarType::I4))
+        lFORECOLOR = colorOf(*v);
+    if (const auto v = read("FILLCOLOR", colorValue(forms::GetSysColor(15)), VarType::I4))
         lCOLOR = *v->toInt32();
     setBack(cmdMAINBTN, ucBackColor);
     setSwatchFill(forms::OLE_COLOR(lCOLOR));
     udtSELECTED.lRGB = lCOLOR;
     letColor(lCOLOR);
-    if (const auto v = read("FORECOLOR", I4(kButtonText), VarType::I4))
-        setControlForeColor(forms::OLE_COLOR(*v->toInt32()));
+    if (const auto v = read("FORECOLOR", colorValue(kButtonText), VarType::I4))
+        setControlForeColor(colorOf(*v));
 
     SetTheme();
     AccessKeysUpdate();
@@ -237,19 +241,19 @@ void Colors::UserControl_WriteProperties(IPropertyBag* bag)
                      const std::optional<Variant>& def = std::nullopt) {
         WriteProperty(bag, QString::fromLatin1(key), value, def);
     };
-    const Variant font = fntFONT ? Variant(fntFONT) : Variant();
-    const Variant picture = picPICTURE ? Variant(picPICTURE) : Variant();
-    const Variant pictureDisabled = picPICTUREDISABLED ? Variant(picPICTUREDISABLED) : Variant();
+    const Variant font = orEmpty(fntFONT);
+    const Variant picture = orEmpty(picPICTURE);
+    const Variant pictureDisabled = orEmpty(picPICTUREDISABLED);
     // Entries that name a default are left out when they hold it; four keys are written twice,
     // and the later entry is the one the bag keeps.
     write("FONT", font, Variant());
     write("SELECTEDCOLOR", udtSELECTED.lRGB, kStartSelection);
-    write("Backcolor", I4(ucBackColor), I4(kWindowBackground));
-    write("FORECOLOR", I4(ucForeColor), I4(kButtonText));
+    write("Backcolor", colorValue(ucBackColor), colorValue(kWindowBackground));
+    write("FORECOLOR", colorValue(ucForeColor), colorValue(kButtonText));
     write("ENABLED", !testAttribute(Qt::WA_ForceDisabled), true);
     write("Palette", grid.lPALETTE, std::int32_t(colors::OP24X8));
     write("POPUPENABLED", bPOPUPENABLED, true);
-    write("MASKHLIGHTCOLOR", I4(lMASKHLIGHT), I4(kButtonFace));
+    write("MASKHLIGHTCOLOR", colorValue(lMASKHLIGHT), colorValue(kButtonFace));
     write("PICTURE", picture, Variant());
     write("PICTUREDISABLED", pictureDisabled, Variant());
     write("BUTTONTYPE", lBUTTONTYPE);
@@ -259,8 +263,8 @@ void Colors::UserControl_WriteProperties(IPropertyBag* bag)
     write("FONT", font);
     write("FOCUSRECT", bFOCUSRECT);
     write("SHOWPICTURE", bPICTUREVISIBLE);
-    write("Backcolor", I4(lBACKCOLOR));
-    write("FORECOLOR", I4(lFORECOLOR));
+    write("Backcolor", colorValue(lBACKCOLOR));
+    write("FORECOLOR", colorValue(lFORECOLOR));
     write("FILLCOLOR", lCOLOR);
     write("BackcolorCUST", bBACKCOLORCUSTOM);
     write("ShowButtonCLR", bSHOWBUTTONCOLOR);
@@ -455,9 +459,6 @@ void Colors::raiseMouse(Event e, std::int16_t button, std::int16_t shift, float 
 // The members of _Colors. A write with a key is heard by the container under it.
 Members<Colors> Colors::members()
 {
-    // A picture or font property reads empty while none is set.
-    static constexpr auto orEmpty
-        = [](const auto& object) { return object ? Variant(object) : Variant(); };
     static const cvocx::Member<Colors> rows[] = {
         { DISPID_ACTIVECOLOR, [](Colors& c) { return Variant(c.udtACTIVE.lRGB); } },
         { DISPID_ACTIVETEXT, [](Colors& c) { return Variant(c.udtACTIVE.sNAME); } },

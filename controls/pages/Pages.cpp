@@ -276,15 +276,15 @@ void Pages::Refresh()
 void Pages::drawPieces(TabState state)
 {
     // The colours are taken now, the pixels when a piece first shows them.
-    Drawn& d = pieces[std::size_t(state)];
+    const auto i = std::size_t(state);
+    Drawn& d = pieces[i];
     const pages::PieceKey key
         = pages::KeyOf(state, { lCOLORFORM, lPAGECOLOR, k3DHighlight, frameColors.border });
-    if (!d.drawn || key != d.key) {
+    if (drawings[i] == 0 || key != d.key) {
         d.key = key;
         d.set.reset();
     }
-    d.drawn = true;
-    ++drawings[std::size_t(state)];
+    ++drawings[i];
     update();
 }
 
@@ -294,11 +294,12 @@ void Pages::ImageSel() { drawPieces(TabState::Selected); }
 
 const QImage& Pages::picture(TabState state, PieceKind kind)
 {
-    Drawn& d = pieces[std::size_t(stateIndex(state))];
-    if (!d.drawn) {
+    const auto i = std::size_t(stateIndex(state));
+    if (drawings[i] == 0) {
         static const QImage none;
         return none;
     }
+    Drawn& d = pieces[i];
     if (!d.set)
         d.set = pages::SharedPieces(d.key);
     return kind == PieceKind::Left   ? d.set->left

@@ -164,9 +164,8 @@ private:
     // The nine piece pictures by state, and how often each state's were drawn (a tab that was
     // given the pictures of an older drawing takes the new ones at the next ShowTabs). Drawing
     // takes the key of the pictures; they are painted when first shown, or shared with another
-    // control that shows the same.
+    // control that shows the same. A state never drawn (no drawings) shows no pictures.
     struct Drawn {
-        bool drawn = false;
         pages::PieceKey key;
         std::shared_ptr<const pages::PieceSet> set; // empty until first shown
     };

@@ -55,15 +55,6 @@ namespace {
     // What BlendColor and PixelOf read from a colour: both treat a value that names no colour
     // alike whatever it is.
     OLE_COLOR resolved(OLE_COLOR c) { return forms::translateColor(c).value_or(0xFFFFFFFFu); }
-
-    // What the gradient painter reads from a colour: it resolves only some system colours and
-    // takes the channels of any other value as they are.
-    OLE_COLOR asPainterTakes(OLE_COLOR c)
-    {
-        clsm_BLEND painter;
-        painter.setColor1(c);
-        return painter.Color1();
-    }
 }
 
 PieceKey KeyOf(TabState state, const PieceColors& c)
@@ -74,19 +65,16 @@ PieceKey KeyOf(TabState state, const PieceColors& c)
     k.PC = resolved(c.PC);
     k.HL = resolved(c.HL);
     k.BC = resolved(c.BC);
-    k.PCgradient = asPainterTakes(c.PC);
-    k.HLgradient = asPainterTakes(c.HL);
+    // The gradient painter resolves only some system colours and takes the channels of any
+    // other value as they are.
+    k.PCgradient = clsm_BLEND::StoredColor(c.PC);
+    k.HLgradient = clsm_BLEND::StoredColor(c.HL);
     return k;
 }
 
 OLE_COLOR EdgeColor(TabState state, const PieceColors& c)
 {
     return state == TabState::Selected ? c.BC : BlendColor(c.CF, c.BC, 80);
-}
-
-PieceSet RenderPieces(TabState state, const PieceColors& c)
-{
-    return RenderPieces(KeyOf(state, c));
 }
 
 PieceSet RenderPieces(const PieceKey& key)

@@ -40,7 +40,7 @@ struct PieceKey {
     TabState state = TabState::Normal;
     // As blends and pixels take them: RGB, or 0xFFFFFFFF for a value that names no colour.
     forms::OLE_COLOR CF = 0, PC = 0, HL = 0, BC = 0;
-    // PageColor and the highlight as the gradient painter takes them (clsm_BLEND::setColor1).
+    // PageColor and the highlight as the gradient painter takes them (clsm_BLEND::StoredColor).
     forms::OLE_COLOR PCgradient = 0, HLgradient = 0;
     friend auto operator<=>(const PieceKey&, const PieceKey&) = default;
 };
@@ -49,7 +49,6 @@ PieceKey KeyOf(TabState state, const PieceColors& c);
 // The three pictures of a state. Sizes in pixels: left 2 wide, caption 330 wide, right 2 wide
 // (normal) or 4 wide (hover, selected, of which a tab shows the left 2), all 23 high.
 PieceSet RenderPieces(const PieceKey& key);
-PieceSet RenderPieces(TabState state, const PieceColors& c);
 
 // The pictures of a key, drawn once and shared among the controls of this thread while any of
 // them holds them.

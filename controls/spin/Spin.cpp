@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <qdrawutil.h>
-#include <vector>
 
 namespace cvocx {
 
@@ -535,8 +534,7 @@ Members<Spin> Spin::members()
             [](Spin& s, const Variant& v) { s.bALLOWDECPOINT = *v.toBool(); }, nullptr,
             "AllowDecpoint" },
         { DISPID_BACKCOLOR, [](Spin& s) { return colorValue(s.txtUPDOWN->BackColor()); },
-            [](Spin& s, const Variant& v) { s.paintBack(OLE_COLOR(*v.toInt32())); }, nullptr,
-            "Backcolor" },
+            [](Spin& s, const Variant& v) { s.paintBack(colorOf(v)); }, nullptr, "Backcolor" },
         { DISPID_BORDERSTYLE,
             [](Spin& s) { return Variant(std::int32_t(s.txtBORDER->BorderStyle())); },
             [](Spin& s, const Variant& v) {
@@ -552,8 +550,8 @@ Members<Spin> Spin::members()
         { DISPID_FONT, [](Spin& s) { return Variant(s.FontObject()); },
             [](Spin& s, const Variant& v) { s.setFontObject(v.toFont()); }, nullptr, "Font" },
         { DISPID_FORECOLOR, [](Spin& s) { return colorValue(s.txtUPDOWN->ForeColor()); },
-            [](Spin& s, const Variant& v) { s.txtUPDOWN->setForeColor(OLE_COLOR(*v.toInt32())); },
-            nullptr, "ForeColor" },
+            [](Spin& s, const Variant& v) { s.txtUPDOWN->setForeColor(colorOf(v)); }, nullptr,
+            "ForeColor" },
         { DISPID_INTERVAL, [](Spin& s) { return Variant(s.dblINTERVAL); },
             [](Spin& s, const Variant& v) { s.dblINTERVAL = *v.toDouble(); }, nullptr, "Interval" },
         { DISPID_MAX, [](Spin& s) { return Variant(s.udnCTRL->Max()); },

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
-#include <vector>
 
 namespace cvocx {
 

@@ -104,11 +104,6 @@ namespace {
     }
 }
 
-ComPtr<IFontObject> makeFontObject(const QFont& font)
-{
-    return ComPtr<IFontObject>::adopt(new FontObject(font, {}));
-}
-
 ComPtr<IFontObject> makeFontObject(const QFont& font, std::function<void(const QFont&)> changed)
 {
     return ComPtr<IFontObject>::adopt(new FontObject(font, std::move(changed)));

@@ -39,11 +39,11 @@ protected:
     ~IPictureObject() = default;
 };
 
-ComPtr<IFontObject> makeFontObject(const QFont& font);
-// A font object that tells its maker of every change made through it (setFont), with the new
-// font: a control hands out such an object to keep the font it shows in step with the host's
+// With changed, the object tells its maker of every change made through it (setFont), with the
+// new font: a control hands out such an object to keep the font it shows in step with the host's
 // changes. The maker must cope with a call after it has gone.
-ComPtr<IFontObject> makeFontObject(const QFont& font, std::function<void(const QFont&)> changed);
+ComPtr<IFontObject> makeFontObject(
+    const QFont& font, std::function<void(const QFont&)> changed = {});
 ComPtr<IPictureObject> makePictureObject(const QPixmap& picture);
 
 enum class VarType : std::uint16_t {

@@ -107,19 +107,9 @@ template <class F> F* loaded()
     return f && !f->isUnloading() ? f : nullptr;
 }
 
-// The loaded instance, loading it first when needed (referring to a window loads it).
-template <class F> F* load()
-{
-    if (F* f = loaded<F>())
-        return f;
-    F* f = new F();
-    formSlot<F>() = f;
-    f->runLoad();
-    return formSlot<F>().data();
-}
-
-// The same, with prepare run on a fresh instance before its load handler: what the window is
-// given to work with when it loads.
+// The loaded instance, loading it first when needed (referring to a window loads it); prepare
+// runs on a fresh instance before its load handler: what the window is given to work with when
+// it loads.
 template <class F, class Prepare> F* load(Prepare&& prepare)
 {
     if (F* f = loaded<F>())
@@ -129,6 +119,12 @@ template <class F, class Prepare> F* load(Prepare&& prepare)
     prepare(f);
     f->runLoad();
     return formSlot<F>().data();
+}
+
+// The same with nothing to prepare.
+template <class F> F* load()
+{
+    return load<F>([](F*) {});
 }
 
 // Unloads the window when it is loaded; does nothing otherwise.

@@ -216,10 +216,8 @@ sqlite3* Hive::db()
 void Hive::close()
 {
     forgetPrepared(handle);
-    if (handle) {
+    if (handle)
         sqlite3_close_v2(handle);
-        ++opens;
-    }
     handle = nullptr;
 }
 
@@ -278,6 +276,7 @@ void Hive::open()
 
 int Hive::tryOpen(const QString& path)
 {
+    // Every connection counts: a new one starts its own data_version afresh.
     ++opens;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -358,6 +357,8 @@ Hive::Transaction::Transaction(Hive& hive)
     sqlite3* h = hive.db();
     if (h && sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
         db = h;
+        // Counted once, as it begins: the caller's lock keeps a stamp from being taken before
+        // it ends, and one that ends in a rollback only costs a reader one more read.
         ++hive.writes;
     }
 }
@@ -373,7 +374,6 @@ bool Hive::Transaction::commit()
     if (!db)
         return false;
     done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ++hive.writes;
     return done;
 }
 

@@ -113,6 +113,12 @@ namespace {
     // The work of a call that only opens the key.
     Status keyOnly(KeyId) { return ERROR_SUCCESS; }
 
+    // The work of a call that deletes the key with everything below it.
+    Status deleteTree(KeyId id)
+    {
+        return Hive::instance().deleteTree(id) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    }
+
     Status enumerate(HKEY key, std::uint32_t index, QString* name,
         std::optional<QString> (Hive::*nameAt)(KeyId, std::uint32_t))
     {
@@ -203,8 +209,7 @@ Status RegDeleteValue(HKEY key, const QString& name)
 
 Status RegDeleteTree(HKEY key, const QString& subKey)
 {
-    return onKey(key, splitPath(subKey), Access::Write,
-        [](KeyId id) { return Hive::instance().deleteTree(id) ? ERROR_SUCCESS : ERROR_CANTWRITE; });
+    return onKey(key, splitPath(subKey), Access::Write, deleteTree);
 }
 
 Status RegEnumKey(HKEY key, std::uint32_t index, QString* name)
@@ -282,7 +287,7 @@ bool deleteKeyIfEmpty(HKEY root, const QString& path)
         Hive& hive = Hive::instance();
         if (hive.subkeyName(id, 0) || hive.valueName(id, 0))
             return ERROR_ACCESS_DENIED;
-        return hive.deleteTree(id) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+        return deleteTree(id);
     };
     return onKey(root, splitPath(path), Access::Write, deleteEmpty) == ERROR_SUCCESS;
 }
