@@ -156,11 +156,17 @@ QPixmap GamePage::KeptArtwork(const QString& name)
     return *found;
 }
 
-void GamePage::ShowsHand(forms::Image* image)
-{
-    image->setCursor(Qt::PointingHandCursor);
-    connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
+namespace {
+    template <class Control> void showHandOver(Control* control)
+    {
+        control->setCursor(Qt::PointingHandCursor);
+        QObject::connect(control, &Control::MouseMove, control, [] { forms::ShowPointerHand(); });
+    }
 }
+
+void GamePage::ShowsHand(forms::Image* image) { showHandOver(image); }
+
+void GamePage::ShowsHand(forms::Label* label) { showHandOver(label); }
 
 QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
 {

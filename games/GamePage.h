@@ -75,8 +75,9 @@ public:
     // the largest thing it shows.
     static QPixmap KeptArtwork(const QString& name);
 
-    // The hand cursor over a clickable image, shown at once as the mouse moves over it.
+    // The hand cursor over a clickable image or label, shown at once as the mouse moves over it.
     static void ShowsHand(forms::Image* image);
+    static void ShowsHand(forms::Label* label);
 
     // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
     // never decoded whole); a null picture when the file cannot be read as a picture, or declares

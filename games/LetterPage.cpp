@@ -100,8 +100,7 @@ WordPicture CreateWordPicture(QWidget* page)
     w.picMAIN = new forms::PictureBox(page);
     forms::place(w.picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     w.picMAIN->setBackColor(0xFFFFFF);
-    w.picMAIN->setCursor(Qt::PointingHandCursor);
-    QObject::connect(w.picMAIN, &forms::Image::MouseMove, page, [] { forms::ShowPointerHand(); });
+    GamePage::ShowsHand(w.picMAIN);
     return w;
 }
 

@@ -59,9 +59,8 @@ frm_LISTENING::frm_LISTENING()
     lblWORD->setAlignment(Qt::AlignCenter);
     lblWORD->setWordWrap(false);
     lblWORD->setCaption(QStringLiteral("      "));
-    lblWORD->setCursor(Qt::PointingHandCursor);
+    ShowsHand(lblWORD);
     connect(lblWORD, &forms::Label::Click, this, &frm_LISTENING::PlayShownWord);
-    connect(lblWORD, &forms::Label::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 10650, 5850, 750, 750);
