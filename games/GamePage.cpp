@@ -168,11 +168,6 @@ void GamePage::ShowsHand(forms::Image* image) { showHandOver(image); }
 
 void GamePage::ShowsHand(forms::Label* label) { showHandOver(label); }
 
-QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
-{
-    return wordpictures::Read(path, shown);
-}
-
 void GamePage::setSubjectLabel(const QString& title) { subjectLabel->setCaption(title); }
 
 QString GamePage::subjectCaption() const { return subjectLabel->Caption(); }
@@ -214,7 +209,7 @@ void GamePage::switchTimer(int number, bool on)
         timers[std::size_t(number)]->setEnabled(on);
 }
 
-QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }
+QPixmap GamePage::LoadPicture(const QString& path) { return wordpictures::Read(path, pictureSize); }
 
 LazyPicture GamePage::PictureOf(const QString& path)
 {

@@ -79,12 +79,6 @@ public:
     static void ShowsHand(forms::Image* image);
     static void ShowsHand(forms::Label* label);
 
-    // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
-    // never decoded whole); a null picture when the file cannot be read as a picture, or declares
-    // a size beyond any page (shell/WordPicture.h). Kept while the page lives
-    // (games/WordPictures.h).
-    static QPixmap LoadPicture(const QString& path, QSize shown);
-
 protected:
     // What a game started now plays: the page's subject, the language variant in play
     // (strLANGUAGE) and the program's random generator.

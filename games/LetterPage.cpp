@@ -109,7 +109,7 @@ QSize WordPictureSize() { return QSize(forms::px(kPictureWidth), forms::px(kPict
 QPixmap LoadWordPicture(const QString& path)
 {
     const QSize box = WordPictureSize();
-    const QPixmap read = GamePage::LoadPicture(path, box);
+    const QPixmap read = wordpictures::Read(path, box);
     if (read.isNull())
         return read;
     QPixmap shown(box);
