@@ -93,8 +93,7 @@ frm_LISTENING::frm_LISTENING()
     connect(imgPREV, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
     connect(imgNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
 
-    tmrSLIDES = new forms::Timer(this, 3000, false);
-    connect(tmrSLIDES, &forms::Timer::Tick, this, &frm_LISTENING::tmrSLIDES_Timer);
+    tmrSLIDES = addTimer(3000, [this] { tmrSLIDES_Timer(); });
 }
 
 void frm_LISTENING::Form_Load()
