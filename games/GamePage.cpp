@@ -156,16 +156,17 @@ QPixmap GamePage::KeptArtwork(const QString& name)
     return *found;
 }
 
-void GamePage::ShowsHand(forms::Image* image)
-{
-    image->setCursor(Qt::PointingHandCursor);
-    connect(image, &forms::Image::MouseMove, image, [] { forms::ShowPointerHand(); });
+namespace {
+    template <class Control> void showHandOver(Control* control)
+    {
+        control->setCursor(Qt::PointingHandCursor);
+        QObject::connect(control, &Control::MouseMove, control, [] { forms::ShowPointerHand(); });
+    }
 }
 
-QPixmap GamePage::LoadPicture(const QString& path, QSize shown)
-{
-    return wordpictures::Read(path, shown);
-}
+void GamePage::ShowsHand(forms::Image* image) { showHandOver(image); }
+
+void GamePage::ShowsHand(forms::Label* label) { showHandOver(label); }
 
 void GamePage::setSubjectLabel(const QString& title) { subjectLabel->setCaption(title); }
 
@@ -208,7 +209,7 @@ void GamePage::switchTimer(int number, bool on)
         timers[std::size_t(number)]->setEnabled(on);
 }
 
-QPixmap GamePage::LoadPicture(const QString& path) { return LoadPicture(path, pictureSize); }
+QPixmap GamePage::LoadPicture(const QString& path) { return wordpictures::Read(path, pictureSize); }
 
 LazyPicture GamePage::PictureOf(const QString& path)
 {

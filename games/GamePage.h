@@ -75,14 +75,9 @@ public:
     // the largest thing it shows.
     static QPixmap KeptArtwork(const QString& name);
 
-    // The hand cursor over a clickable image, shown at once as the mouse moves over it.
+    // The hand cursor over a clickable image or label, shown at once as the mouse moves over it.
     static void ShowsHand(forms::Image* image);
-
-    // A word picture decoded at about the size it is shown (twice at most, so a huge picture is
-    // never decoded whole); a null picture when the file cannot be read as a picture, or declares
-    // a size beyond any page (shell/WordPicture.h). Kept while the page lives
-    // (games/WordPictures.h).
-    static QPixmap LoadPicture(const QString& path, QSize shown);
+    static void ShowsHand(forms::Label* label);
 
 protected:
     // What a game started now plays: the page's subject, the language variant in play

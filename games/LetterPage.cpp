@@ -100,8 +100,7 @@ WordPicture CreateWordPicture(QWidget* page)
     w.picMAIN = new forms::PictureBox(page);
     forms::place(w.picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     w.picMAIN->setBackColor(0xFFFFFF);
-    w.picMAIN->setCursor(Qt::PointingHandCursor);
-    QObject::connect(w.picMAIN, &forms::Image::MouseMove, page, [] { forms::ShowPointerHand(); });
+    GamePage::ShowsHand(w.picMAIN);
     return w;
 }
 
@@ -110,7 +109,7 @@ QSize WordPictureSize() { return QSize(forms::px(kPictureWidth), forms::px(kPict
 QPixmap LoadWordPicture(const QString& path)
 {
     const QSize box = WordPictureSize();
-    const QPixmap read = GamePage::LoadPicture(path, box);
+    const QPixmap read = wordpictures::Read(path, box);
     if (read.isNull())
         return read;
     QPixmap shown(box);

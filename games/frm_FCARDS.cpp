@@ -46,7 +46,7 @@ frm_FCARDS::frm_FCARDS()
     picfraCARD = new forms::PictureBox(this);
     place(picfraCARD, 5430, 2250, 4515, 3435);
     picfraCARD->setBackColor(0x00004000);
-    picfraCARD->setCursor(Qt::PointingHandCursor);
+    ShowsHand(picfraCARD);
     picfraCARD->hide();
     lblYellowBalloons = greenLabel(picfraCARD, QRect(0, 300, 4515, 750), 27.75);
     lblYellowBalloons->setCaption(QStringLiteral("Yellow Balloons"));
@@ -68,7 +68,6 @@ frm_FCARDS::frm_FCARDS()
     onClick(Pane2, &FlashCardsGame::Pane2_Click);
     connect(picfraCARD, &forms::Image::Click, this,
         [this] { step([this] { game.picfraCARD_Click(); }); });
-    connect(picfraCARD, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
     connect(lblYellowBalloons, &forms::Label::Click, this,
         [this] { step([this] { game.lblYellowBalloons_Click(); }); });
 

@@ -59,9 +59,8 @@ frm_LISTENING::frm_LISTENING()
     lblWORD->setAlignment(Qt::AlignCenter);
     lblWORD->setWordWrap(false);
     lblWORD->setCaption(QStringLiteral("      "));
-    lblWORD->setCursor(Qt::PointingHandCursor);
+    ShowsHand(lblWORD);
     connect(lblWORD, &forms::Label::Click, this, &frm_LISTENING::PlayShownWord);
-    connect(lblWORD, &forms::Label::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     imgPLAY = new forms::Image(this);
     place(imgPLAY, 10650, 5850, 750, 750);
@@ -94,8 +93,7 @@ frm_LISTENING::frm_LISTENING()
     connect(imgPREV, &forms::Image::Click, this, &frm_LISTENING::imgPREV_Click);
     connect(imgNEXT, &forms::Image::Click, this, &frm_LISTENING::imgNEXT_Click);
 
-    tmrSLIDES = new forms::Timer(this, 3000, false);
-    connect(tmrSLIDES, &forms::Timer::Tick, this, &frm_LISTENING::tmrSLIDES_Timer);
+    tmrSLIDES = addTimer(3000, [this] { tmrSLIDES_Timer(); });
 }
 
 void frm_LISTENING::Form_Load()

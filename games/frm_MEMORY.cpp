@@ -67,15 +67,13 @@ frm_MEMORY::frm_MEMORY()
         auto* card = new forms::PictureBox(this, i);
         place(card, s.left, s.top, kCardWidth, kCardHeight);
         card->setBackColor(MemoryGame::kNotDealt);
-        card->setCursor(Qt::PointingHandCursor);
+        ShowsHand(card);
         card->hide();
         connect(card, &forms::Image::Click, this, &frm_MEMORY::picCARD_Click);
-        connect(card, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         auto* match = new forms::Image(card, i);
         match->setGeometry(card->rect());
-        match->setCursor(Qt::PointingHandCursor);
+        ShowsHand(match);
         match->hide();
-        connect(match, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
         picCARD[std::size_t(i)] = card;
         imgMATCH[std::size_t(i)] = match;
     }

@@ -64,9 +64,8 @@ frm_WORDCHSE::frm_WORDCHSE()
     place(picMAIN, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     picMAIN->setBackColor(0x00FFFFFF);
     picMAIN->setBorder(true);
-    picMAIN->setCursor(Qt::PointingHandCursor);
+    ShowsHand(picMAIN);
     connect(picMAIN, &forms::Image::Click, this, &frm_WORDCHSE::picMAIN_Click);
-    connect(picMAIN, &forms::Image::MouseMove, this, [] { forms::ShowPointerHand(); });
 
     lblSPEAK = new forms::Label(this);
     lblSPEAK->hide();
