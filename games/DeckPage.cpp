@@ -7,6 +7,7 @@ namespace games {
 DeckPage::DeckPage(int gameNumber, const QString& background, const QString& designSubject,
     const QString& title, double titlePoints)
     : GamePage(gameNumber, background, designSubject)
+    , bigPicture(this, [this](const QPixmap& arrived) { ShowBigPicture(picMAIN, arrived); })
 {
     pictureSize = DeckPictureSize();
     imgLOAD = CreateThumbnails(this);
@@ -30,10 +31,10 @@ DeckPage::DeckPage(int gameNumber, const QString& background, const QString& des
     lblScorefrm_MIXEDUP = createScoreLabel(11475, 6375, 1185, 450);
 }
 
-void DeckPage::drawDeckState(const ThumbnailDeck& deck, const QPixmap& picture, long run)
+void DeckPage::drawDeckState(const ThumbnailDeck& deck, const LazyPicture& picture, long run)
 {
     ShowDeck(deck, imgLOAD);
-    ShowBigPicture(picMAIN, picture);
+    bigPicture.show(picture);
     lblScorefrm_MIXEDUP->setCaption(QString::number(run) + QStringLiteral("/10"));
     levelBar.showRun(run);
 }

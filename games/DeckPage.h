@@ -25,10 +25,14 @@ protected:
         const QString& title, double titlePoints);
 
     // Shows the deck, the big picture and the run of right answers on its label and bar.
-    void drawDeckState(const ThumbnailDeck& deck, const QPixmap& picture, long run);
+    void drawDeckState(const ThumbnailDeck& deck, const LazyPicture& picture, long run);
 
     forms::Label* gameTitle;
     LevelBar levelBar;
+
+private:
+    // The big picture, drawn as it arrives.
+    PictureView bigPicture;
 };
 
 } // namespace games

@@ -70,7 +70,7 @@ void FindWordGame::NextWord()
         // No turn: nothing to show, nothing left to reveal.
         for (Choice& c : choices)
             c.caption.clear();
-        picMAIN = QPixmap();
+        picMAIN = LazyPicture();
         lngREVEALED = kChoices;
         return;
     }
@@ -79,7 +79,7 @@ void FindWordGame::NextWord()
         candidates[std::size_t(RandomIndex(*options.random, int(candidates.size())))]);
     lstLIST.append(answer);
     // A picture that cannot be read leaves the box empty, never with the previous word's.
-    picMAIN = host.LoadPicture(flbPICTURES.Path() + u'/' + answer);
+    picMAIN = host.PictureOf(flbPICTURES.Path() + u'/' + answer);
     lblSPEAK = WordOf(answer);
 
     // Four more names of the variant; fewer when the folder has no more, and the choices left

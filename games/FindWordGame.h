@@ -12,7 +12,6 @@
 // settings may have changed meanwhile.
 #include "games/GameHost.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -70,7 +69,7 @@ public:
     // The cover's Top in twips.
     double coverTop() const { return shpLEVELTop; }
     bool coverShown() const { return shpLEVELShown; }
-    const QPixmap& picture() const { return picMAIN; }
+    const LazyPicture& picture() const { return picMAIN; }
     // True when the last deal found too few words to play.
     bool noWords() const { return tooFewWords; }
     // The word of a file name as this game makes it.
@@ -98,7 +97,7 @@ private:
     forms::FileListBox& flbPICTURES;
     GameOptions options;
     std::array<Choice, kChoices> choices;
-    QPixmap picMAIN;
+    LazyPicture picMAIN;
     double shpLEVELTop = 0;
     bool shpLEVELShown = false;
     bool tooFewWords = false;

@@ -67,7 +67,7 @@ void FlashCardsGame::randomCard(const QString& language)
     followVariant(language);
     if (!haveCards() || !options.random) {
         // No card to show: an empty side, nothing to turn, and one line that says so.
-        shown.picture = QPixmap();
+        shown.picture = LazyPicture();
         shown.word.clear();
         strANSWER.clear();
         shown.question = kNoPicturesLine;
@@ -78,7 +78,7 @@ void FlashCardsGame::randomCard(const QString& language)
     const int p = cardFiles[std::size_t(RandomIndex(*options.random, int(cardFiles.size())))];
     const QString name = flbPICTURES.List(p);
     // A picture that cannot be read leaves the side empty, never with the last card's picture.
-    shown.picture = host.LoadPicture(flbPICTURES.Path() + u'/' + name);
+    shown.picture = host.PictureOf(flbPICTURES.Path() + u'/' + name);
     strANSWER = cardWord(name);
     shown.word = strANSWER;
 }
@@ -143,8 +143,7 @@ void FlashCardsGame::MoveToCard(long position)
     // A position of the deck shows its slot; one of a card beyond the 26 slots keeps the card.
     if (position >= 0 && position < ThumbnailDeck::kSlots) {
         const ThumbnailDeck::Slot* slot = thumbnails.slot(int(position));
-        // The slot's picture is read as it is shown big.
-        shown.picture = slot ? slot->picture.pixmap() : QPixmap();
+        shown.picture = slot ? slot->picture : LazyPicture();
         shown.word = slot ? slot->word : QString();
         strANSWER = shown.word;
     }

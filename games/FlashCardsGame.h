@@ -34,7 +34,7 @@ public:
     // What the window shows besides the deck.
     struct View {
         bool pictureSide = true; // picMAIN up; otherwise the word side picfraCARD
-        QPixmap picture; // picMAIN
+        LazyPicture picture; // picMAIN
         QString word; // lblYellowBalloons
         bool answersShown = true; // "Yes", "No" and lablCORRECT on the word side
         bool selectShown = true; // "Show the word"

@@ -8,7 +8,6 @@
 #include "games/LazyPicture.h"
 #include "platform/basic/Random.h"
 
-#include <QPixmap>
 #include <QString>
 
 namespace games {
@@ -43,12 +42,10 @@ public:
     using Effect = games::Effect;
 
     virtual ~GameHost() = default;
-    // The picture of a word file, or a null picture when it cannot be read.
-    virtual QPixmap LoadPicture(const QString& path) = 0;
-    // The same picture for rules that show it later, if at all (a slot of a deck, the face of a
-    // card): the window may read it after its first frame, and reads it at the latest when it is
-    // looked at. Read at once unless the window says otherwise.
-    virtual LazyPicture PictureOf(const QString& path) { return LoadPicture(path); }
+    // The picture of a word file, as the window shows it: the window may still be decoding it,
+    // and it is a null picture when it cannot be read. The rules hold it and hand it on; they
+    // never judge by whether it has arrived.
+    virtual LazyPicture PictureOf(const QString& path) = 0;
     // Effects play to their end; a recording starts and returns at once.
     virtual void Play(Effect effect) = 0;
     virtual void PlayRecording(const QString& path) = 0;

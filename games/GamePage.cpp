@@ -209,8 +209,6 @@ void GamePage::switchTimer(int number, bool on)
         timers[std::size_t(number)]->setEnabled(on);
 }
 
-QPixmap GamePage::LoadPicture(const QString& path) { return wordpictures::Read(path, pictureSize); }
-
 LazyPicture GamePage::PictureOf(const QString& path)
 {
     return wordpictures::Later(path, pictureSize);

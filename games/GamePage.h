@@ -112,7 +112,7 @@ protected:
         const QString& text, const QString& word1, const QString& word2);
     // Games that refresh the title elsewhere turn this off.
     bool titleOnActivate = true;
-    // The size the game shows its word pictures at, which they are decoded at (LoadPicture).
+    // The size the game shows its word pictures at, which they are decoded at (PictureOf).
     QSize pictureSize;
 
     void Form_Activate() override;
@@ -141,11 +141,9 @@ protected:
         step([this, &rules, begin] { (rules.*begin)(gameOptions()); });
     }
 
-    // GameHost: the picture decoded at pictureSize (one to show later decoded by the workers
-    // after the page's first frame); the effect after the state is drawn; the recording by
-    // fcn_AUDIO; the congratulations of the page's subject; the points and the variant by the
-    // shell.
-    QPixmap LoadPicture(const QString& path) override;
+    // GameHost: the picture decoded at pictureSize by the workers (games/WordPictures.h); the
+    // effect after the state is drawn; the recording by fcn_AUDIO; the congratulations of the
+    // page's subject; the points and the variant by the shell.
     LazyPicture PictureOf(const QString& path) override;
     void Play(Effect effect) override;
     void PlayRecording(const QString& path) override;

@@ -76,8 +76,8 @@ protected:
     const int scaleHeight;
     GameOptions options;
     bool playing = false;
-    // Read when the window shows it: the mixed-up game draws a word as its window loads, and the
-    // game menu's draw follows before the window shows.
+    // Waited for only once the window shows: the mixed-up game draws a word as its window loads,
+    // and the game menu's draw follows before the window shows.
     LazyPicture picMAIN;
     std::array<bool, kKeys> keysShown;
     double coverTop = kCoverTop;

@@ -1,14 +1,11 @@
 #include "games/LetterPage.h"
 
 #include "games/PaneDriver.h"
-#include "games/WordPictures.h"
 #include "platform/forms/Units.h"
 #include "shell/Windows.h"
 #include "shell/fcn_AUDIO.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace games {
 
@@ -106,10 +103,9 @@ WordPicture CreateWordPicture(QWidget* page)
 
 QSize WordPictureSize() { return QSize(forms::px(kPictureWidth), forms::px(kPictureHeight)); }
 
-QPixmap LoadWordPicture(const QString& path)
+QPixmap FitWordPicture(const QPixmap& read)
 {
     const QSize box = WordPictureSize();
-    const QPixmap read = wordpictures::Read(path, box);
     if (read.isNull())
         return read;
     QPixmap shown(box);
@@ -173,7 +169,9 @@ LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& 
     const WordPicture picture = CreateWordPicture(this);
     picMAIN = picture.picMAIN;
     shpBORDER = picture.shpBORDER;
-    picMAIN->installEventFilter(this);
+    pictureSize = WordPictureSize();
+    wordPicture.emplace(
+        picMAIN, [this](const QPixmap& arrived) { picMAIN->setPicture(FitWordPicture(arrived)); });
     connect(picMAIN, &forms::Image::Click, this, [this] { letterRules().picMAIN_Click(); });
     wordLabel = wordLabelOf(this, layout.word, layout.wordPoints);
     gameTitle = CreateGameTitle(this, layout.title, layout.titlePlace);
@@ -194,53 +192,13 @@ LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& 
 void LetterPage::drawLetterState()
 {
     const LetterGame& rules = letterRules();
-    // A page not shown yet reads no picture: its opener draws the word it opens with after it
-    // shows it.
-    if (isVisible() && !shownPicture.isSame(rules.picture())) {
-        shownPicture = rules.picture();
-        if (pictureDrawn) {
-            showPicture();
-        } else {
-            // Drawn last of the page's first frame (it lies over nothing else), so that the
-            // worker has the longest.
-            picMAIN->raise();
-            picMAIN->update();
-            // Should the box not be drawn (a page that never shows on a screen).
-            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
-                pictureDrawn = true;
-                showPicture();
-            });
-        }
-    }
+    // A page not shown yet waits for no picture: its opener draws the word it opens with after
+    // it shows it, and a word drawn before (as the page loads) is never waited for.
+    if (isVisible())
+        wordPicture->show(rules.picture());
     bar.setLevelTop(rules.levelTop());
     for (int i = 0; i < LetterKeys::kCount; ++i)
         pneCHARS.SetVisible(i, rules.keyVisible(i));
-}
-
-void LetterPage::showPicture()
-{
-    if (picMAIN->Picture().cacheKey() != shownPicture.cacheKey())
-        picMAIN->setPicture(shownPicture.pixmap());
-}
-
-bool LetterPage::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == picMAIN && event->type() == QEvent::Paint && !pictureDrawn) {
-        pictureDrawn = true;
-        showPicture();
-    }
-    return GamePage::eventFilter(watched, event);
-}
-
-QPixmap LetterPage::LoadPicture(const QString& path) { return LoadWordPicture(path); }
-
-LazyPicture LetterPage::PictureOf(const QString& path)
-{
-    // The word the page opens with: a worker decodes it while the page is laid out and drawn up
-    // to its picture box.
-    if (isVisible() && !pictureDrawn)
-        wordpictures::Ahead(path, WordPictureSize());
-    return LazyPicture([path] { return LoadWordPicture(path); });
 }
 
 void LetterPage::PlayLetters(const QString& word)
@@ -252,7 +210,6 @@ void LetterPage::PlayLetters(const QString& word)
 bool LetterPage::ShowWord(const QString& head, const QString& text, const QString& word)
 {
     drawState();
-    showPicture();
     return showWinMessage(picMAIN, head, text, word);
 }
 

@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace games {
 
@@ -60,10 +61,9 @@ struct WordPicture {
 };
 WordPicture CreateWordPicture(QWidget* page);
 // A word file's picture for picMAIN: decoded at about its shown size (WordPictureSize), fitted to
-// the box and centred on white (the box draws from its top left); a null picture when it cannot be
-// read.
+// the box and centred on white (the box draws from its top left); a null picture for none.
 QSize WordPictureSize();
-QPixmap LoadWordPicture(const QString& path);
+QPixmap FitWordPicture(const QPixmap& picture);
 
 // A button drawn by its own picture (the artwork of that name) over the page, which shows round its
 // corners, at a place in twips, with the hand cursor and a tooltip.
@@ -105,9 +105,8 @@ protected:
     // keys.
     virtual LetterGame& letterRules() = 0;
 
-    // Shows what both letter games show of their rules' state: the picture (once the page shows;
-    // the word the page opens with as the picture box is first drawn, so that a worker decodes it
-    // while the page gets there), the cover of the level bar and the keys.
+    // Shows what both letter games show of their rules' state: the picture (once the page shows,
+    // as it arrives), the cover of the level bar and the keys.
     void drawLetterState();
 
     // The label of the word and the game's title, which each page names its own way.
@@ -115,23 +114,15 @@ protected:
     forms::Label* gameTitle;
     LevelBar bar;
 
-    // LetterHost: the word picture fitted on white (read as the page shows it), the spelling and
-    // the message after the state is drawn, the word in play by the shell.
-    QPixmap LoadPicture(const QString& path) override;
-    LazyPicture PictureOf(const QString& path) override;
+    // LetterHost: the spelling and the message after the state is drawn, the word in play by
+    // the shell.
     void PlayLetters(const QString& word) override;
     bool ShowWord(const QString& head, const QString& text, const QString& word) override;
     void SetCurrentWord(const QString& word) override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // Shows the rules' picture in picMAIN.
-    void showPicture();
-
-    // The rules' picture that picMAIN shows, or is to show as it is first drawn.
-    LazyPicture shownPicture;
-    bool pictureDrawn = false;
+    // The rules' picture in picMAIN, fitted on white as it arrives.
+    std::optional<PictureView> wordPicture;
 };
 
 } // namespace games

@@ -99,7 +99,7 @@ void ListeningGame::newQuestion(const QString& language)
     shown.againShown = true;
     shown.word.clear();
     shown.prompt = kPrompt;
-    shown.picture = QPixmap();
+    shown.picture = LazyPicture();
     const std::vector<int> candidates = questionSlots();
     if (candidates.empty() || !options.random) {
         // Nothing to ask: no replay, and the thumbnails judge nothing.
@@ -123,8 +123,7 @@ void ListeningGame::imgLOAD_Click(int index)
     const QString word = s ? s->word : QString();
     shown.promptShown = false;
     shown.againShown = false;
-    // The slot's picture is read as it is shown big.
-    shown.picture = s ? s->picture.pixmap() : QPixmap();
+    shown.picture = s ? s->picture : LazyPicture();
     shown.firstSound = combined ? CombinedSoundCaption(word) : FirstSoundCaption(word);
     shown.word = word;
 
@@ -151,7 +150,7 @@ void ListeningGame::imgLOAD_Click(int index)
         lngSCORE = 0;
         host.Play(ListeningHost::Effect::Lose);
         // The message finds the right word's picture by its name.
-        shown.picture = QPixmap();
+        shown.picture = LazyPicture();
         if (!host.ShowWin(
                 QStringLiteral("Sorry"), QStringLiteral(", the word is ") + strANSWER, strANSWER))
             return;

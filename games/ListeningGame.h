@@ -52,7 +52,7 @@ public:
         QString prompt = kPrompt; // lablMSG
         bool promptShown = true;
         bool againShown = true; // pneAGAIN
-        QPixmap picture; // picMAIN
+        LazyPicture picture; // picMAIN
         QString word = QStringLiteral("      "); // lblWORD
         QString firstSound = QStringLiteral("Aa"); // lblAa
     };

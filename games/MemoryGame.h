@@ -49,7 +49,8 @@ public:
         bool pictureShown = false;
         bool enabled = true;
         QString word; // the image's Tag
-        // The face, which the window reads as the card is turned: the deal needs none.
+        // The face, which the window draws as the card is turned (or as it arrives): the deal
+        // needs none.
         LazyPicture picture;
     };
 

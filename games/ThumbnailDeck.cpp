@@ -148,10 +148,6 @@ void ShowBigPicture(forms::PictureBox* box, const QPixmap& picture)
 {
     // The picture box draws its picture at its own size from the top left: the picture is laid
     // out on a clear sheet of the box's size.
-    static const char* const kShown = "shownPicture";
-    if (box->property(kShown).toLongLong() == picture.cacheKey())
-        return;
-    box->setProperty(kShown, picture.cacheKey());
     if (picture.isNull()) {
         box->setPicture(QPixmap());
         return;

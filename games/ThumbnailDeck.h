@@ -10,9 +10,9 @@
 // no slot: it could only show a picture that no word belongs to. Pictures after the 26th that fit
 // find no slot and are not loaded.
 //
-// The deck's rules hold each slot's picture at the size of the big picture, to be read when they
-// show it big; the page shows the thumbnails as they are decoded, and a thumbnail not shown yet
-// still takes its clicks, judged on its word.
+// The deck's rules hold each slot's picture at the size of the big picture, which the page shows
+// big as it arrives; the page shows the thumbnails as they are decoded, and a thumbnail not shown
+// yet still takes its clicks, judged on its word.
 
 #include "games/LazyPicture.h"
 

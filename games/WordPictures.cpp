@@ -1,17 +1,14 @@
 #include "games/WordPictures.h"
 
 #include "shell/WordPicture.h"
+#include "shell/WordPictureWorkers.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
-#include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,10 +17,7 @@ namespace games::wordpictures {
 
 namespace {
 
-    // How long the window's thread waits for a worker that is decoding the picture it reads: on a
-    // busy machine a worker may not get a core for a while, and the window's thread then decodes
-    // the picture itself. It never waits for a picture no worker has started.
-    constexpr std::chrono::milliseconds kWorkerMoment { 2 };
+    namespace workers = shell::pictureworkers;
 
     // picture drawn over the whole of a sheet of size drawn, as forms::Image draws its picture over
     // its rectangle, so that the sheet shown at its own size looks as the picture shown stretched.
@@ -55,7 +49,6 @@ namespace {
         const QString path;
         const QSize shown;
         std::mutex lock;
-        std::condition_variable done;
         // Under lock; image and readySheets until the window's thread takes them.
         State state = Waiting;
         bool cancelled = false;
@@ -64,12 +57,12 @@ namespace {
         std::vector<std::pair<QSize, QImage>> readySheets;
     };
 
-    // On a worker: decodes the picture, and the sheets thumbnails wait for, unless the window's
-    // thread has taken it meanwhile or nothing holds its job any more.
+    // On a worker: decodes the picture, and the sheets thumbnails wait for, and hands them to
+    // the window's thread, unless nothing holds its job any more or it was cancelled.
     void decodeAhead(Work& work, const std::weak_ptr<Job>& job);
 
-    // One picture, decoded by a worker or by the window's thread, with the stretched sheets that
-    // thumbnails wait for. The window's thread's own: workers hold only its Work.
+    // One picture, decoded by a worker, with the stretched sheets that thumbnails wait for. The
+    // window's thread's own: workers hold only its Work.
     class Job : public std::enable_shared_from_this<Job> {
     public:
         Job(const QString& path, QSize shown)
@@ -77,10 +70,19 @@ namespace {
         {
         }
 
-        // Starts a worker on it.
-        void start(QThreadPool& workers)
+        // Starts a worker on it; the first worker to take it decodes it, so starting it again
+        // with a higher priority puts it before those started before.
+        void start(int priority)
         {
-            workers.start([work = work, job = weak_from_this()] { decodeAhead(*work, job); });
+            workers::pool().start(
+                [work = work, job = weak_from_this()] { decodeAhead(*work, job); }, priority);
+        }
+
+        // A page waits for it: before the pictures only asked for.
+        void hurry()
+        {
+            if (waiting())
+                start(1);
         }
 
         // No worker decodes it any more, and nothing waiting for it is shown (what a worker
@@ -92,6 +94,7 @@ namespace {
                 work->cancelled = true;
             }
             listeners.clear();
+            arrivals.clear();
         }
 
         // Whether no worker has started it yet (nor will, once cancelled).
@@ -101,64 +104,53 @@ namespace {
             return work->state == Work::Waiting && !work->cancelled;
         }
 
-        QPixmap picture()
+        bool decoded() const { return taken; }
+        const QPixmap& picture() const { return pixmap; }
+
+        // arrive receives the picture once a worker has decoded it.
+        void whenDecoded(std::function<void(const QPixmap&)> arrive)
         {
-            if (!taken) {
-                QImage decoded;
-                bool ready = false;
-                {
-                    std::unique_lock guard(work->lock);
-                    // A worker on it is most likely about to finish: a moment's wait costs less
-                    // than decoding the picture a second time.
-                    work->done.wait_for(
-                        guard, kWorkerMoment, [this] { return work->state != Work::Decoding; });
-                    ready = work->state == Work::Done;
-                    if (ready) {
-                        decoded = std::move(work->image);
-                        for (auto& [size, sheet] : work->readySheets)
-                            sheets.emplace_back(size, QPixmap::fromImage(std::move(sheet)));
-                        work->readySheets.clear();
-                    }
-                    work->state = Work::Taken;
-                }
-                pixmap = QPixmap::fromImage(
-                    ready ? std::move(decoded) : shell::ReadWordPicture(work->path, work->shown));
-                taken = true;
-                // Thumbnails that waited for a worker which now has nothing left to do.
-                if (!listeners.empty())
-                    QMetaObject::invokeMethod(
-                        qApp, [job = shared_from_this()] { job->deliver(); }, Qt::QueuedConnection);
-            }
-            return pixmap;
+            if (taken)
+                arrive(pixmap);
+            else
+                arrivals.push_back(std::move(arrive));
         }
 
         // Shows the sheet of size drawn now when the picture is at hand; otherwise once a worker
-        // has decoded it, or the window's thread has read it meanwhile.
+        // has decoded it.
         void whenStretched(QSize drawn, QObject* context, std::function<void(const QPixmap&)> show)
         {
-            bool atHand = taken;
-            if (!atHand) {
-                const std::lock_guard guard(work->lock);
-                atHand = work->state == Work::Done;
-                if (!atHand)
-                    work->drawnSizes.push_back(drawn);
-            }
-            if (atHand) {
-                picture();
+            if (taken) {
                 show(sheet(drawn));
                 return;
+            }
+            {
+                const std::lock_guard guard(work->lock);
+                work->drawnSizes.push_back(drawn);
             }
             listeners.push_back({ drawn, context, std::move(show) });
         }
 
-        // The sheets to those still waiting for them.
+        // On the window's thread once a worker has decoded it: takes the picture and hands it to
+        // those waiting for it.
         void deliver()
         {
-            if (listeners.empty())
+            if (taken)
                 return;
-            picture();
-            const std::vector<Listener> waiting = std::exchange(listeners, {});
-            for (const Listener& l : waiting)
+            {
+                const std::lock_guard guard(work->lock);
+                if (work->state != Work::Done || work->cancelled)
+                    return;
+                pixmap = QPixmap::fromImage(std::move(work->image));
+                for (auto& [size, drawnSheet] : work->readySheets)
+                    sheets.emplace_back(size, QPixmap::fromImage(std::move(drawnSheet)));
+                work->readySheets.clear();
+                work->state = Work::Taken;
+            }
+            taken = true;
+            for (const auto& arrive : std::exchange(arrivals, {}))
+                arrive(pixmap);
+            for (const Listener& l : std::exchange(listeners, {}))
                 if (l.context)
                     l.show(sheet(l.drawn));
         }
@@ -171,7 +163,7 @@ namespace {
         };
 
         // The sheet of size drawn of the picture taken; drawn on the window's thread when no
-        // worker drew it.
+        // worker drew it (a thumbnail that asked after the worker was done).
         QPixmap sheet(QSize drawn)
         {
             for (const auto& [size, drawnSheet] : sheets)
@@ -186,6 +178,7 @@ namespace {
         QPixmap pixmap;
         std::vector<std::pair<QSize, QPixmap>> sheets;
         std::vector<Listener> listeners;
+        std::vector<std::function<void(const QPixmap&)>> arrivals;
     };
 
     void decodeAhead(Work& work, const std::weak_ptr<Job>& job)
@@ -197,34 +190,28 @@ namespace {
             work.state = Work::Decoding;
         }
         QImage decoded = shell::ReadWordPicture(work.path, work.shown);
-        std::vector<QSize> sizes;
-        {
+        // Drawing and posting only while the program is not ending.
+        workers::whileRunning([&] {
+            std::vector<QSize> sizes;
+            {
+                const std::lock_guard guard(work.lock);
+                sizes = work.drawnSizes;
+            }
+            std::vector<std::pair<QSize, QImage>> drawn;
+            for (QSize size : sizes)
+                drawn.emplace_back(size, stretched(decoded, size));
             const std::lock_guard guard(work.lock);
-            sizes = work.drawnSizes;
-        }
-        std::vector<std::pair<QSize, QImage>> drawn;
-        for (QSize size : sizes)
-            drawn.emplace_back(size, stretched(decoded, size));
-        {
-            const std::lock_guard guard(work.lock);
-            if (work.state != Work::Decoding || work.cancelled)
+            if (work.cancelled)
                 return;
             work.image = std::move(decoded);
             work.readySheets = std::move(drawn);
             work.state = Work::Done;
-            // Once cancelled (the page gone, or the program ending) nothing is posted, so this
-            // never reaches an application that is going away. The job is looked for on the
-            // window's thread: the worker never holds it.
-            if (!work.drawnSizes.empty())
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [job] {
-                        if (const std::shared_ptr<Job> held = job.lock())
-                            held->deliver();
-                    },
-                    Qt::QueuedConnection);
-        }
-        work.done.notify_all();
+            // The job is looked for on the window's thread: the worker never holds it.
+            workers::post([job] {
+                if (const std::shared_ptr<Job> held = job.lock())
+                    held->deliver();
+            });
+        });
     }
 
     QString keyOf(const QString& path, QSize shown)
@@ -232,33 +219,18 @@ namespace {
         return QStringLiteral("%1x%2|").arg(shown.width()).arg(shown.height()) + path;
     }
 
-    // What the page on show has read (kept), everything it asked for as long as something holds
+    // What the page on show has shown (kept), everything it asked for as long as something holds
     // it (asked), what waits for the workers to start, and the thumbnails' pictures until shown.
     QHash<QString, std::shared_ptr<Job>> kept;
     QHash<QString, std::weak_ptr<Job>> asked;
     std::vector<std::weak_ptr<Job>> queued;
     std::vector<std::shared_ptr<Job>> awaited;
 
-    QThreadPool& workers()
-    {
-        static QThreadPool pool;
-        static const bool sized = [] {
-            // The window's thread decodes too.
-            pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-            return true;
-        }();
-        Q_UNUSED(sized);
-        return pool;
-    }
-
-    // Pixmaps go before the application does, and no worker outlives it.
+    // Pixmaps go before the application does.
     void forgetAtExit()
     {
         static const bool registered = [] {
-            qAddPostRoutine([] {
-                Forget();
-                workers().waitForDone();
-            });
+            qAddPostRoutine(&Forget);
             return true;
         }();
         Q_UNUSED(registered);
@@ -268,7 +240,7 @@ namespace {
     {
         for (const std::weak_ptr<Job>& weak : std::exchange(queued, {}))
             if (const std::shared_ptr<Job> job = weak.lock(); job && job->waiting())
-                job->start(workers());
+                job->start(0);
     }
 
     std::shared_ptr<Job> find(const QString& key)
@@ -280,8 +252,8 @@ namespace {
         return nullptr;
     }
 
-    // The job of a picture, made when there is none; a new one waits for the workers when queue.
-    std::shared_ptr<Job> jobOf(const QString& path, QSize shown, bool queue)
+    // The job of a picture, made when there is none and then waiting for the workers.
+    std::shared_ptr<Job> jobOf(const QString& path, QSize shown)
     {
         const QString key = keyOf(path, shown);
         if (std::shared_ptr<Job> job = find(key))
@@ -289,54 +261,43 @@ namespace {
         forgetAtExit();
         auto job = std::make_shared<Job>(path, shown);
         asked.insert(key, job);
-        if (queue) {
-            // After what the event loop has posted meanwhile, the page's first frame among
-            // them: posted events go before timers, and a timer of no interval is a posted event.
-            if (queued.empty())
-                QTimer::singleShot(1, Qt::PreciseTimer, qApp, &startQueued);
-            queued.push_back(job);
-        }
+        // After what the event loop has posted meanwhile, the page's first frame among them:
+        // posted events go before timers, and a timer of no interval is a posted event.
+        if (queued.empty())
+            QTimer::singleShot(1, Qt::PreciseTimer, qApp, &startQueued);
+        queued.push_back(job);
         return job;
     }
 
-    // Keeps a picture read (or about to be) while the page lives, as long as there is room.
-    void keep(const QString& path, QSize shown, const std::shared_ptr<Job>& job)
+    // Keeps a picture shown while the page lives, as long as there is room.
+    void keep(const QString& key, const std::shared_ptr<Job>& job)
     {
-        if (kept.size() < kKept)
-            kept.insert(keyOf(path, shown), job);
+        if (kept.size() < kKept && find(key) == job)
+            kept.insert(key, job);
     }
 
 } // namespace
 
-QPixmap Read(const QString& path, QSize shown)
-{
-    const std::shared_ptr<Job> job = jobOf(path, shown, false);
-    keep(path, shown, job);
-    return job->picture();
-}
-
-void Ahead(const QString& path, QSize shown)
-{
-    const std::shared_ptr<Job> job = jobOf(path, shown, false);
-    keep(path, shown, job);
-    if (job->waiting())
-        job->start(workers());
-}
-
 LazyPicture Later(const QString& path, QSize shown)
 {
-    return LazyPicture([path, shown, job = jobOf(path, shown, true)] {
-        // Kept as a read is, while the page that asked for it lives.
-        if (find(keyOf(path, shown)) == job)
-            keep(path, shown, job);
-        return job->picture();
+    const std::shared_ptr<Job> job = jobOf(path, shown);
+    if (job->decoded())
+        return LazyPicture(job->picture());
+    const QString key = keyOf(path, shown);
+    LazyPicture::Pending pending = LazyPicture::pending(job, [key, weak = std::weak_ptr<Job>(job)] {
+        if (const std::shared_ptr<Job> held = weak.lock()) {
+            keep(key, held);
+            held->hurry();
+        }
     });
+    job->whenDecoded(std::move(pending.arrive));
+    return pending.picture;
 }
 
 void Stretched(const QString& path, QSize shown, QSize drawn, QObject* context,
     std::function<void(const QPixmap&)> show)
 {
-    const std::shared_ptr<Job> job = jobOf(path, shown, true);
+    const std::shared_ptr<Job> job = jobOf(path, shown);
     // Held while the page lives, so that it is shown whatever else drops it.
     if (std::find(awaited.cbegin(), awaited.cend(), job) == awaited.cend())
         awaited.push_back(job);
@@ -352,7 +313,6 @@ void Forget()
     asked.clear();
     queued.clear();
     awaited.clear();
-    workers().clear();
 }
 
 } // namespace games::wordpictures

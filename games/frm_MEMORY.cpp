@@ -62,6 +62,8 @@ frm_MEMORY::frm_MEMORY()
     lblScorefrm_MIXEDUP = createScoreLabel(13800, 5670, 990, 405);
     lblScorefrm_MIXEDUP->setShrinkToFit(true);
 
+    // Each view holds its own place: made once, never moved.
+    faces.reserve(MemoryGame::kCards);
     for (int i = 0; i < MemoryGame::kCards; ++i) {
         const Spot s = kCardSpots[std::size_t(i)];
         auto* card = new forms::PictureBox(this, i);
@@ -76,6 +78,7 @@ frm_MEMORY::frm_MEMORY()
         match->hide();
         picCARD[std::size_t(i)] = card;
         imgMATCH[std::size_t(i)] = match;
+        faces.emplace_back(match, [match](const QPixmap& face) { match->setPicture(face); });
     }
 
     // The new-game button lies above the visible page: only a won game presses it.
@@ -109,9 +112,9 @@ void frm_MEMORY::drawState()
         card->setEnabled(c.enabled);
         card->setVisible(c.shown);
         match->Tag = c.word;
-        // A face is read as it shows (a worker has decoded it by then, most likely).
-        if (c.pictureShown && match->Picture().cacheKey() != c.picture.cacheKey())
-            match->setPicture(c.picture.pixmap());
+        // A face is drawn as it is turned, or as it arrives when it is turned before.
+        if (c.pictureShown)
+            faces[std::size_t(i)].show(c.picture);
         match->setVisible(c.pictureShown);
     }
     lblScorefrm_MIXEDUP->setCaption(game.scoreCaption());

@@ -6,6 +6,7 @@
 #include "games/MemoryGame.h"
 
 #include <array>
+#include <vector>
 
 class frm_MEMORY : public games::GamePage, private games::MemoryHost {
     Q_OBJECT
@@ -48,4 +49,6 @@ private:
     void StartNextGame() override { cmdPASS_Click(); }
 
     games::MemoryGame game;
+    // The faces of the cards turned, drawn as they arrive.
+    std::vector<games::PictureView> faces;
 };

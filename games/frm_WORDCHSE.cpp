@@ -66,6 +66,7 @@ frm_WORDCHSE::frm_WORDCHSE()
     picMAIN->setBorder(true);
     ShowsHand(picMAIN);
     connect(picMAIN, &forms::Image::Click, this, &frm_WORDCHSE::picMAIN_Click);
+    picture.emplace(picMAIN, [this](const QPixmap& arrived) { picMAIN->setPicture(arrived); });
 
     lblSPEAK = new forms::Label(this);
     lblSPEAK->hide();
@@ -116,8 +117,7 @@ void frm_WORDCHSE::drawState()
         if (pane->isHidden() == c.visible)
             games::SetPaneVisible(pane, c.visible);
     }
-    if (picMAIN->Picture().cacheKey() != game.picture().cacheKey())
-        picMAIN->setPicture(game.picture());
+    picture->show(game.picture());
     lblSPEAK->setCaption(game.lblSPEAK);
     lblChooseAWord->setCaption(game.noWords() ? kTooFewWords : kTitle);
     lblScorefrm_MIXEDUP->setCaption(game.runCaption());

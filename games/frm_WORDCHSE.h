@@ -8,6 +8,8 @@
 #include "games/FindWordGame.h"
 #include "games/GamePage.h"
 
+#include <optional>
+
 namespace com {
 class ControlArray;
 }
@@ -56,4 +58,6 @@ private:
 
     LevelBar bar;
     games::FindWordGame game;
+    // The turn's picture in picMAIN, drawn as it arrives.
+    std::optional<games::PictureView> picture;
 };

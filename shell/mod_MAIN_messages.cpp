@@ -6,7 +6,7 @@
 #include "platform/forms/Form.h"
 #include "shell/GamePictureList.h"
 #include "shell/WordFiles.h"
-#include "shell/WordPicture.h"
+#include "shell/WordPictureWorkers.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
@@ -102,12 +102,16 @@ void ShowWinMessage(forms::Image* pic, const QString& head, const QString& text,
     if (!given.isNull()) {
         dialog->picMAIN->setPicture(given);
     } else if (const auto name = pictureFileFor(main, word)) {
-        // A file that cannot be read leaves the layout's picture in place. The picture shows at
-        // its own size, from the top left of the box.
-        const QPixmap found
-            = QPixmap::fromImage(shell::ReadWordPicture(wordfiles::SubjectFile(folder, *name)));
-        if (!found.isNull())
-            dialog->picMAIN->setPicture(found);
+        // Decoded by a worker and shown as it arrives, if the message is still open: decoding
+        // may take seconds, and the message answers meanwhile. A file that cannot be read leaves
+        // the layout's picture in place. The picture shows at its own size, from the top left of
+        // the box.
+        forms::Image* box = dialog->picMAIN;
+        shell::pictureworkers::read(
+            wordfiles::SubjectFile(folder, *name), QSize(), box, [box](const QImage& found) {
+                if (!found.isNull())
+                    box->setPicture(QPixmap::fromImage(found));
+            });
     }
     dialog->lblWellDoneYouFound->setCaption(
         fittedCaption(dialog->lblWellDoneYouFound, head + text));

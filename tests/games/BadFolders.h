@@ -17,6 +17,7 @@
 #include "support/AudioEventLog.h"
 #include "support/PageEvents.h"
 #include "support/Screenshots.h"
+#include "support/SlowPicture.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -41,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -363,6 +365,9 @@ inline bool goodWords(const QString& folder)
 
 // ---- the cases ----
 
+// The case whose pictures are slow to decode, on which a page's answers to clicks are timed.
+inline constexpr const char* kSlowPictures = "pictures slow to decode";
+
 // Builds a case's files below the program folder; subjectFolder is program folder/files/subject.
 using Build = std::function<bool(const QString& programFolder, const QString& subjectFolder)>;
 
@@ -631,6 +636,17 @@ inline QList<Case> cases()
                return goodWords(root + QString::fromUtf8("/files/čÍSLA & tečky.V2"));
            });
 
+    // Small files that take a second or more each to decode (slowpicture): the page must answer
+    // meanwhile, and show each picture as it arrives.
+    add(kSlowPictures) << farm << Build([](const QString&, const QString& s) {
+        for (int i = 0; i < kWords.size(); ++i)
+            if (!writeFile(s + u'/' + kWords[i] + QStringLiteral(".edi"),
+                    slowpicture::bytes(QColor::fromHsv(i * 45, 200, 220)))
+                || !writeFile(s + u'/' + kWords[i] + QStringLiteral(".eda"), waveBytes()))
+                return false;
+        return true;
+    });
+
     return all;
 }
 
@@ -731,12 +747,50 @@ inline bool showGameMenu(const QString& subject)
     return menu() && menu()->lblTITLE->Caption() == subject;
 }
 
+// How much processor time the window's thread spends on a click, and on what it posted meanwhile
+// (the page's activation, its first frame), before its event loop is free again: until a timer
+// of no interval started as the click returns fires. A handler that decodes a picture spends as
+// much as the decoding; the effects a click plays to their end and the messages it shows wait
+// for the most part, and a loaded machine hardly changes it.
+inline double answerMs(const std::function<void()>& clickIt)
+{
+    const double start = slowpicture::threadMs();
+    clickIt();
+    double free = -1;
+    QTimer::singleShot(0, [&free, start] { free = slowpicture::threadMs() - start; });
+    while (free < 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return free;
+}
+
+// The answers to clicks timed on the case of slow pictures.
+struct AnswerTimes {
+    bool timed = false; // the case is that of slow pictures
+    QList<std::pair<QByteArray, double>> ms; // what was clicked, and its answerMs
+};
+inline AnswerTimes& answerTimes()
+{
+    static AnswerTimes times;
+    return times;
+}
+
+// Clicks by clickIt; on the case of slow pictures, notes how long the window took to answer.
+inline void timedClick(const QByteArray& what, const std::function<void()>& clickIt)
+{
+    if (!answerTimes().timed) {
+        clickIt();
+        return;
+    }
+    answerTimes().ms.append({ what, answerMs(clickIt) });
+}
+
 // Opens game number `game` (1 to 6) from the game menu on show by a real click and returns its
 // page once shown and active.
 template <class Page> Page* openFromGameMenu(int game)
 {
     // The game menu's pictures are numbered as the game numbers less one.
-    click(menu()->lblSubject[std::size_t(game - 1)]);
+    timedClick("the game's picture on the game menu",
+        [game] { click(menu()->lblSubject[std::size_t(game - 1)]); });
     settle();
     Page* page = forms::loaded<Page>();
     if (!page || mainWindow()->activePage() != page)
@@ -776,7 +830,7 @@ inline void checkStillAnswers(games::GamePage* page)
     bool ticked = false;
     QTimer::singleShot(0, [&] { ticked = true; });
     QTRY_VERIFY_WITH_TIMEOUT(ticked, 2000);
-    click(page->imgCLOSE);
+    timedClick("the close image", [page] { click(page->imgCLOSE); });
     settle();
     QVERIFY(alive.isNull());
     QCOMPARE(mainWindow()->activePage(), menu());
@@ -847,6 +901,12 @@ private slots:
 
         CaseFolder folder(subject, build);
         QVERIFY(folder.isBuilt());
+        answerTimes() = { QByteArray(QTest::currentDataTag()) == kSlowPictures, {} };
+        // One picture's decoding, here and now, which the answers are measured against.
+        const QString slow = folder.path() + QStringLiteral("/files/") + subject + u'/'
+            + kWords.first() + QStringLiteral(".edi");
+        const double decodeBefore = answerTimes().timed ? slowpicture::decodeMs(slow, kShown) : 0;
+        QVERIFY(decodeBefore >= 0);
 
         watchdog.arm(QTest::currentDataTag(), limit);
         EventLog sounds;
@@ -860,12 +920,15 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         checkStillAnswers(page());
+        if (answerTimes().timed)
+            checkAnswers(std::max(decodeBefore, slowpicture::decodeMs(slow, kShown)));
         watchdog.disarm();
 
         checkRecordingsPlayed(sounds.take(), subject);
     }
     void cleanup()
     {
+        answerTimes() = {};
         closeLeftovers(page());
         watchdog.disarm();
     }
@@ -877,6 +940,34 @@ private slots:
     }
 
 private:
+    // The size the pages show word pictures at, about: the slow pictures are decoded scaled to it.
+    static constexpr QSize kShown { 301, 229 };
+
+    // Every click timed was answered within a quarter of one picture's decoding, the page opened
+    // within one: whatever slows the machine slows both alike, and a click that decoded a
+    // picture would take a whole one. The window's thread never decodes a picture of the folder.
+    static void checkAnswers(double decodeMs)
+    {
+        const auto& times = answerTimes().ms;
+        QVERIFY(!times.isEmpty());
+        QStringList seen;
+        for (const auto& [what, ms] : times)
+            seen << QStringLiteral("%1 %2").arg(QString::fromUtf8(what)).arg(ms, 0, 'f', 1);
+        qInfo("one picture decodes in %.1f ms; answers (ms): %s", decodeMs,
+            qPrintable(seen.join(QStringLiteral(", "))));
+        for (qsizetype k = 0; k < times.size(); ++k) {
+            const auto& [what, ms] = times[k];
+            // The first is the opening.
+            const double bound = k == 0 ? decodeMs : decodeMs / 4;
+            QVERIFY2(ms <= bound,
+                qPrintable(QStringLiteral("%1: answered after %2 ms of processor time, one picture "
+                                          "decodes in %3 ms")
+                               .arg(QString::fromUtf8(what))
+                               .arg(ms, 0, 'f', 1)
+                               .arg(decodeMs, 0, 'f', 1)));
+        }
+    }
+
     TestProfile profile;
     Watchdog watchdog;
     const std::function<games::GamePage*(const QString& subject)> open;

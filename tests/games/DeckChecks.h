@@ -23,7 +23,7 @@ template <class Page> void checkDeck(const Page* page, const QString& language)
         QVERIFY(thumb->isVisible());
         QCOMPARE(thumb->Tag, word);
         const bool reads = badfolders::readsAsPicture(list.Path() + u'/' + name);
-        QTRY_COMPARE(!thumb->Picture().isNull(), reads);
+        QTRY_COMPARE_WITH_TIMEOUT(!thumb->Picture().isNull(), reads, 30000);
     }
     for (; k < games::ThumbnailDeck::kSlots; ++k)
         QVERIFY(!page->imgLOAD[std::size_t(k)]->isVisible());

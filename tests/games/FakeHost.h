@@ -43,7 +43,7 @@ public:
     QString variant = QStringLiteral("AMERICAN"); // the variant the settings hold now
     bool goneAtMessage = false; // the window goes away while a message is open
 
-    QPixmap LoadPicture(const QString& path) override
+    games::LazyPicture PictureOf(const QString& path) override
     {
         if (unreadable.contains(QFileInfo(path).fileName()))
             return QPixmap();

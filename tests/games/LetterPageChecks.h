@@ -42,12 +42,14 @@ inline QHash<QByteArray, Expect> expectations()
         { "names that are not UTF-8", Expect::NoWords },
         { "a very full folder", Expect::Words },
         { "subject written in another case, not ASCII", Expect::Words },
+        { badfolders::kSlowPictures, Expect::Words },
     };
 }
 
 inline void clickKey(const games::LetterKeys& keys, QChar letter)
 {
-    badfolders::clickPane(keys[letter.toLower().unicode() - u'a']);
+    badfolders::timedClick(
+        "a letter key", [&] { badfolders::clickPane(keys[letter.toLower().unicode() - u'a']); });
 }
 
 // The letters of the alphabet that word does not hold, in either case.
@@ -71,7 +73,8 @@ inline QString lettersOf(const QString& word)
 }
 
 // The word came from a listed file other than the first, has something to show, and the page
-// shows that file's picture, or none when the file does not read as a picture.
+// shows that file's picture once it has arrived, or none when the file does not read as a
+// picture.
 inline void checkDrawnWord(const forms::FileListBox& list, long index, const QString& word,
     const forms::PictureBox* picMAIN)
 {
@@ -80,7 +83,7 @@ inline void checkDrawnWord(const forms::FileListBox& list, long index, const QSt
     QCOMPARE(games::DropOrderPrefix(games::StripVariantTags(file.chopped(4))), word);
     QVERIFY(!word.trimmed().isEmpty());
     const bool reads = badfolders::readsAsPicture(list.Path() + u'/' + file);
-    QCOMPARE(picMAIN->Picture().isNull(), !reads);
+    QTRY_COMPARE_WITH_TIMEOUT(picMAIN->Picture().isNull(), !reads, 30000);
 }
 
 // A letter page with no word to play: the line that says so where the word would be, no picture,

@@ -17,7 +17,10 @@ namespace {
 frm_WORDCHSE* game() { return forms::loaded<frm_WORDCHSE>(); }
 com::HostedControl* choice(int index) { return (*game()->pneCHOOSE)[index]; }
 
-void clickChoice(int index) { clickPane(choice(index)); }
+void clickChoice(int index)
+{
+    timedClick("a choice", [index] { clickPane(choice(index)); });
+}
 
 // The first choice whose caption is (or is not) the turn's word; -1 when there is none.
 int choiceWhere(bool right)
@@ -77,6 +80,7 @@ void tst_baddata_findword::addCases()
         { "names that are not UTF-8", Expect::NoWords },
         { "a very full folder", Expect::Turns },
         { "subject written in another case, not ASCII", Expect::Turns },
+        { kSlowPictures, Expect::Turns },
     });
 }
 
@@ -115,7 +119,10 @@ void tst_baddata_findword::playNoWords()
 void tst_baddata_findword::checkTurn()
 {
     // The word is among the choices, every caption is the word of a listed file, and the picture
-    // is that of a file of the word, or none when no such file could be read.
+    // (once it has arrived) is that of a file of the word, or none when no such file could be
+    // read.
+    QTRY_VERIFY_WITH_TIMEOUT(game()->rules().picture().arrived(), 30000);
+    settle();
     const QString word = game()->lblSPEAK->Caption();
     QVERIFY(!word.isEmpty());
     QVERIFY(choiceWhere(true) >= 0);

@@ -75,6 +75,7 @@ void tst_baddata_flashcards::addCases()
         { "names that are not UTF-8", Expect::NoCards },
         { "a very full folder", Expect::Cards },
         { "subject written in another case, not ASCII", Expect::Cards },
+        { kSlowPictures, Expect::ToThePrize },
     });
 }
 
@@ -92,10 +93,12 @@ void tst_baddata_flashcards::play(const QString&)
 
 void tst_baddata_flashcards::checkCard()
 {
-    // A card of the variant with a word; its picture that of a file of its word, or none when no
-    // such file could be read, never another card's.
+    // A card of the variant with a word; its picture (once it has arrived) that of a file of its
+    // word, or none when no such file could be read, never another card's.
     const QString word = game()->rules().strANSWER;
     QVERIFY(!word.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(game()->rules().view().picture.arrived(), 30000);
+    settle();
     bool readable = false, unreadable = false;
     for (const QString& name : game()->flbPICTURES.Files()) {
         if (!wordfiles::FitsLanguage(name, QStringLiteral("AMERICAN"))
@@ -143,7 +146,7 @@ void tst_baddata_flashcards::playCards(bool toThePrize)
         clickPane(page->pneSELECT);
         QVERIFY(page->picfraCARD->isVisible());
         QVERIFY2(showsWord(page->lblYellowBalloons, word), qPrintable(word));
-        clickPane(page->Pane1);
+        timedClick("Yes", [&] { clickPane(page->Pane1); });
         QVERIFY(page);
         QVERIFY(page->picMAIN->isVisible());
         QVERIFY(shown(page->pneSELECT));
@@ -159,7 +162,7 @@ void tst_baddata_flashcards::playCards(bool toThePrize)
 
     // An arrow after "Show the word": the deck card's picture side, which turns again.
     clickPane(page->pneSELECT);
-    click(page->imgNEXT);
+    timedClick("Next", [&] { click(page->imgNEXT); });
     QVERIFY(page->picMAIN->isVisible());
     QVERIFY(!shown(page->Pane1));
     clickPane(page->pneSELECT);

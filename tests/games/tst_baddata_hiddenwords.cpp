@@ -107,7 +107,7 @@ void tst_baddata_hiddenwords::playWords(const QString& subject)
         // A character without a key: the hint and a skip.
         click(page->cmdPICBTN);
         click(page->picMAIN);
-        click(page->cmdPASS);
+        timedClick("skip", [&] { click(page->cmdPASS); });
         QVERIFY(page);
         QVERIFY(page->rules().strANSWER != next || !page->rules().hasWord());
         checkShown(closer.shown, expected);

@@ -70,19 +70,25 @@ void tst_baddata_listening::addCases()
         { "names that are not UTF-8", Expect::NoWords },
         { "a very full folder", Expect::Questions },
         { "subject written in another case, not ASCII", Expect::Questions },
+        { kSlowPictures, Expect::RunOfTen },
     });
 }
 
 void tst_baddata_listening::play(const QString& subject)
 {
     QFETCH(Expect, expect);
-    checkDeck(game(), QStringLiteral("AMERICAN"));
+    // Where clicks are timed, the first ones come while the thumbnails are decoding.
+    const bool deckFirst = !answerTimes().timed;
+    if (deckFirst)
+        checkDeck(game(), QStringLiteral("AMERICAN"));
     if (QTest::currentTestFailed())
         return;
     if (expect == Expect::NoWords)
         playNoWords();
     else
         playQuestions(subject, expect == Expect::RunOfTen);
+    if (!deckFirst && !QTest::currentTestFailed())
+        checkDeck(game(), QStringLiteral("AMERICAN"));
 }
 
 void tst_baddata_listening::playNoWords()
@@ -120,7 +126,7 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
     // A wrong answer, when the deck shows another word.
     const QString asked = page->rules().strANSWER;
     if (forms::Image* wrong = thumbnailWith([&](const QString& w) { return w != asked; })) {
-        click(wrong);
+        timedClick("a wrong thumbnail", [wrong] { click(wrong); });
         QVERIFY(page);
         expected.append(
             winMessage(QStringLiteral("Sorry, the word is ") + asked, recordingOf(subject, asked)));
@@ -131,7 +137,7 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
         const QString word = page->rules().strANSWER;
         forms::Image* right = thumbnailWith([&](const QString& w) { return w == word; });
         QVERIFY2(right, qPrintable(word));
-        click(right);
+        timedClick("the right thumbnail", [right] { click(right); });
         QVERIFY(page);
         expected.append(winMessage(
             QStringLiteral("Well done! The word is ") + word + u'.', recordingOf(subject, word)));
@@ -148,7 +154,7 @@ void tst_baddata_listening::playQuestions(const QString& subject, bool toTen)
         expected.append(winMessage(QStringLiteral("Congratulations! You have won 10 points."),
             wordfiles::WordSoundPath(QString(), QString())));
     // The arrow judges the thumbnail it reaches.
-    click(page->imgNEXT);
+    timedClick("Next", [&] { click(page->imgNEXT); });
     QVERIFY(page);
     QCOMPARE(closer.shown.size(), expected.size() + 1);
     checkShown(closer.shown.mid(0, expected.size()), expected);

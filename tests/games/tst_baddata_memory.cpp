@@ -62,6 +62,7 @@ void tst_baddata_memory::addCases()
         { "names that are not UTF-8", Expect::NoWords },
         { "a very full folder", Expect::Pairs },
         { "subject written in another case, not ASCII", Expect::Pairs },
+        { kSlowPictures, Expect::PairsToTheEnd },
     });
 }
 
@@ -116,6 +117,7 @@ void tst_baddata_memory::checkCardsShowTheirWords()
     const forms::FileListBox& list = game()->flbPICTURES;
     for (int i = 0; i < 12; ++i) {
         const games::MemoryGame::Card& card = game()->rules().card(i);
+        QTRY_VERIFY_WITH_TIMEOUT(card.picture.arrived(), 30000);
         QVERIFY(!card.word.isEmpty());
         QCOMPARE(game()->imgMATCH[std::size_t(i)]->Tag, card.word);
         bool readable = false, unreadable = false;
@@ -143,19 +145,26 @@ void tst_baddata_memory::playPairs(const QString& subject, bool toTheEnd)
     QCOMPARE(cardsOf.size(), 6);
     for (const QList<int>& pair : cardsOf) {
         QCOMPARE(pair.size(), 2);
-        QCOMPARE(page->rules().card(pair[0]).picture.cacheKey(),
-            page->rules().card(pair[1]).picture.cacheKey());
+        QVERIFY(page->rules().card(pair[0]).picture.isSame(page->rules().card(pair[1]).picture));
+    }
+    const QStringList words = cardsOf.keys();
+    // A wrong pair: the lower card's word comes first in the message.
+    const int a = cardsOf[words[0]][0], b = cardsOf[words[1]][0];
+    const bool timed = answerTimes().timed;
+    if (timed) {
+        // Turned as soon as it is dealt, while faces decode: its face is drawn as it arrives.
+        timedClick("a card", [&] { click(page->picCARD[std::size_t(b)]); });
+        QVERIFY(page->imgMATCH[std::size_t(b)]->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->imgMATCH[std::size_t(b)]->Picture().isNull(), 30000);
     }
     checkCardsShowTheirWords();
     if (QTest::currentTestFailed())
         return;
 
-    const QStringList words = cardsOf.keys();
     MessageCloser closer;
-    // A wrong pair: the lower card's word comes first in the message.
-    const int a = cardsOf[words[0]][0], b = cardsOf[words[1]][0];
-    click(page->picCARD[std::size_t(b)]);
-    click(page->picCARD[std::size_t(a)]);
+    if (!timed)
+        click(page->picCARD[std::size_t(b)]);
+    timedClick("a second card", [&] { click(page->picCARD[std::size_t(a)]); });
     QVERIFY(page);
     const QString first = page->rules().card(std::min(a, b)).word;
     const QString second = page->rules().card(std::max(a, b)).word;

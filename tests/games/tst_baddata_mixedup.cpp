@@ -111,7 +111,7 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     const QString wrong = word == u"zq" ? QStringLiteral("qz") : QStringLiteral("zq");
     MessageCloser closer;
     QTest::keyClicks(page->txtUNSCRAMBLED, wrong);
-    pressEnter(page->txtUNSCRAMBLED);
+    timedClick("Enter", [&] { pressEnter(page->txtUNSCRAMBLED); });
     QVERIFY(page);
     QList<Shown> expected { winMessage(
         QStringLiteral("Sorry, the word is ") + word + u'.', recordingOf(subject, word)) };
@@ -141,7 +141,7 @@ void tst_baddata_mixedup::playWords(const QString& subject)
     page->txtUNSCRAMBLED->clear();
     QTest::keyClicks(page->txtUNSCRAMBLED, next);
     QCOMPARE(page->txtUNSCRAMBLED->text(), next);
-    pressEnter(page->txtUNSCRAMBLED);
+    timedClick("Enter", [&] { pressEnter(page->txtUNSCRAMBLED); });
     QVERIFY(page);
     expected.append(winMessage(
         QStringLiteral("Well done! The word is ") + next + u'.', recordingOf(subject, next)));

@@ -197,7 +197,7 @@ void tst_findword_page::opensFromTheGameMenuAndRevealsOnTheBeat()
     QCOMPARE(game()->tmrVISUAL->Interval(), 400);
     QCOMPARE(game()->tmrINTERVAL->Interval(), 100);
     QVERIFY(!game()->lblSPEAK->isVisible());
-    QVERIFY(!game()->picMAIN->Picture().isNull());
+    QTRY_VERIFY(!game()->picMAIN->Picture().isNull());
     QVERIFY(game()->shpLEVEL->isVisible());
     QCOMPARE(game()->shpLEVEL->y(), 0);
     QVERIFY(rightChoice() >= 0);

@@ -29,7 +29,7 @@ public:
     QStringList loads; // file names, in the order their pictures were read
     QStringList labelAtMessage;
 
-    QPixmap LoadPicture(const QString& path) override
+    games::LazyPicture PictureOf(const QString& path) override
     {
         const QString name = QFileInfo(path).fileName();
         loads << name;
@@ -57,7 +57,7 @@ struct Table : GameTable<FakeHost, FlashCardsGame> {
     // The card's picture by the file it was read from, or "" for none.
     QString pictureFile() const
     {
-        const QPixmap& p = game.view().picture;
+        const QPixmap& p = game.view().picture.pixmap();
         return p.isNull() ? QString() : host.loads.value(p.width() - 1);
     }
 };
@@ -244,7 +244,7 @@ void tst_flashcards::stepsThroughTheDeck()
     QCOMPARE(t.game.lngPICINDEX, 1L);
     QCOMPARE(t.game.strANSWER, QString("duck"));
     QCOMPARE(t.view().word, QString("duck"));
-    QCOMPARE(t.view().picture.cacheKey(), t.game.deck().slot(1)->picture.cacheKey());
+    QVERIFY(t.view().picture.isSame(t.game.deck().slot(1)->picture));
     // The deck card is the current card: turned, it says its word.
     t.game.pneSELECT_Click();
     QCOMPARE(t.host.log.last(), QString("recording duck.eda"));
@@ -256,7 +256,7 @@ void tst_flashcards::stepsThroughTheDeck()
     t.game.imgPREV_Click();
     QCOMPARE(t.game.lngPICINDEX, 4L);
     QCOMPARE(t.game.strANSWER, QString("pig"));
-    QCOMPARE(t.view().picture.cacheKey(), t.game.deck().slot(4)->picture.cacheKey());
+    QVERIFY(t.view().picture.isSame(t.game.deck().slot(4)->picture));
     // Next from the last goes to 0.
     t.game.imgNEXT_Click();
     QCOMPARE(t.game.lngPICINDEX, 0L);

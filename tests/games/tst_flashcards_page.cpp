@@ -78,7 +78,7 @@ void tst_flashcards_page::opensFromTheGameMenu()
 
     // The first card, drawn on activation after the deck was built: its picture side.
     QVERIFY(pictureSideUp());
-    QVERIFY(!game()->picMAIN->Picture().isNull());
+    QTRY_VERIFY(!game()->picMAIN->Picture().isNull());
     QVERIFY(!game()->rules().strANSWER.isEmpty());
     QCOMPARE(game()->picfraCARD->geometry(), game()->picMAIN->geometry());
     saveScreenshot(QStringLiteral("flashcards-picture-side"));

@@ -49,7 +49,7 @@ void tst_hiddenwords_page::opensFromTheGameMenu()
     QVERIFY(!word.isEmpty());
     QCOMPARE(mod_MAIN::strCURRENTWORD, word);
     QCOMPARE(game()->lblWORDHIDDEN->text(), QString(word.size(), u'*'));
-    QVERIFY(!game()->picMAIN->Picture().isNull());
+    QTRY_VERIFY(!game()->picMAIN->Picture().isNull());
     QCOMPARE(game()->lblSCORE->Caption(), QString("10/10"));
     QCOMPARE(game()->lblSOFAR->text(), QString());
     QVERIFY(game()->rules().lngFILEINDEX > 0);

@@ -146,10 +146,10 @@ void tst_listening::deckHoldsTwentySixAtMost()
     TestSubject subject(names);
     struct Counting : FakeHost {
         int loads = 0;
-        QPixmap LoadPicture(const QString& path) override
+        games::LazyPicture PictureOf(const QString& path) override
         {
             ++loads;
-            return FakeHost::LoadPicture(path);
+            return FakeHost::PictureOf(path);
         }
     } host;
     forms::FileListBox list;

@@ -181,7 +181,7 @@ void tst_listening_page::runOfTenByClicks()
         } else {
             // The judged picture stays shown with its word and first sound; nothing is asked.
             QCOMPARE(game()->lblWORD->Caption(), asked);
-            QVERIFY(!game()->picMAIN->Picture().isNull());
+            QTRY_VERIFY(!game()->picMAIN->Picture().isNull());
             QCOMPARE(
                 game()->lblAa->Caption(), asked.left(1).toUpper() + ' ' + asked.left(1).toLower());
             QVERIFY(!game()->lablMSG->isVisible());

@@ -90,7 +90,7 @@ void tst_mixedup_page::opensFromTheGameMenu()
     QCOMPARE(shown, letters);
     for (int i = 0; i < 26; ++i)
         QCOMPARE(game()->pneCHARS[i]->isVisible(), word.contains(QChar(u'a' + i)));
-    QVERIFY(!game()->picMAIN->Picture().isNull());
+    QTRY_VERIFY(!game()->picMAIN->Picture().isNull());
     QCOMPARE(game()->lblScorefrm_MIXEDUP->Caption(), QString("0/10"));
     QCOMPARE(game()->txtUNSCRAMBLED->text(), QString());
     QTest::keyClicks(game()->txtUNSCRAMBLED, word.left(2));

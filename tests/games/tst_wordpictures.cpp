@@ -1,20 +1,26 @@
-// The word pictures of the page on show (games/WordPictures.h): however a page reads a folder's
-// pictures (a deck in listing order, draws at random, one at a time), each read gives the picture
-// of its own file, decoded on a worker or on the window's thread; a picture read again is the one
-// kept; and after the page goes, reads decode afresh. Pictures asked for later (a deck's slots, the
-// faces of cards) and thumbnails come from the workers after the turn of the event loop, each of
-// its own file, and never to a thumbnail that has gone; a page that goes while they are decoding
-// leaves nothing behind.
+// The word pictures of the page on show (games/WordPictures.h): however a page asks for a folder's
+// pictures (a deck in listing order, draws at random, one at a time), each arrives from the
+// workers as the picture of its own file, never decoded on the window's thread however slow; a
+// picture shown and asked for again is the one kept, at hand at once; and after the page goes,
+// pictures are decoded afresh. Thumbnails arrive each of its own file, never to a thumbnail that
+// has gone; a page that goes while they are decoding leaves nothing behind. A picture view draws
+// only the picture wanted last.
 #include "games/WordPictures.h"
+#include "shell/WordPictureWorkers.h"
+#include "support/SlowPicture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace wp = games::wordpictures;
@@ -80,7 +86,7 @@ private slots:
     }
     void cleanup() { wp::Forget(); }
 
-    void eachReadGivesItsOwnFile_data()
+    void eachPictureIsItsOwnFile_data()
     {
         QTest::addColumn<QList<int>>("order");
         QList<int> listing;
@@ -94,81 +100,139 @@ private slots:
             << QList<int> { 17, 3, 29, 3, 8, 22, 0, 11, 17, 6, 25, 14, 9 };
         QTest::newRow("one only") << QList<int> { 12 };
     }
-    void eachReadGivesItsOwnFile()
+    void eachPictureIsItsOwnFile()
     {
         QFETCH(QList<int>, order);
-        // In one turn of the event loop, as a page reads them while it opens.
-        QHash<int, QPixmap> first;
+        // In one turn of the event loop, as a page asks for them while it opens, and waits for
+        // them to show them.
+        std::vector<games::LazyPicture> asked;
         for (int i : order) {
-            const QPixmap picture = wp::Read(pathOf(i), shown);
-            checkPicture(picture, i);
+            asked.push_back(wp::Later(pathOf(i), shown));
+            asked.back().whenArrived(this, [](const QPixmap&) {});
+        }
+        for (const games::LazyPicture& picture : asked)
+            QTRY_VERIFY(picture.arrived());
+        QHash<int, QPixmap> first;
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const int i = order[qsizetype(k)];
+            checkPicture(asked[k].pixmap(), i);
             if (first.contains(i))
-                QCOMPARE(picture.cacheKey(), first[i].cacheKey());
-            first.insert(i, picture);
+                QCOMPARE(asked[k].pixmap().cacheKey(), first[i].cacheKey());
+            first.insert(i, asked[k].pixmap());
         }
-        QCoreApplication::processEvents();
-        // Read again later: the pictures kept.
-        for (int i : order)
-            QCOMPARE(wp::Read(pathOf(i), shown).cacheKey(), first[i].cacheKey());
-        // The page gone, a read decodes afresh.
+        // Asked for again later: the pictures kept, at hand at once.
+        asked.clear();
+        for (int i : order) {
+            const games::LazyPicture again = wp::Later(pathOf(i), shown);
+            QVERIFY(again.arrived());
+            QCOMPARE(again.pixmap().cacheKey(), first[i].cacheKey());
+        }
+        // The page gone, it is decoded afresh.
         wp::Forget();
-        const QPixmap again = wp::Read(pathOf(order.first()), shown);
-        checkPicture(again, order.first());
+        const games::LazyPicture again = wp::Later(pathOf(order.first()), shown);
+        QVERIFY(!again.arrived());
+        QTRY_VERIFY(again.arrived());
+        checkPicture(again.pixmap(), order.first());
         if (!again.isNull())
-            QVERIFY(again.cacheKey() != first[order.first()].cacheKey());
+            QVERIFY(again.pixmap().cacheKey() != first[order.first()].cacheKey());
     }
 
-    void laterPicturesAreTheirOwnFiles_data()
+    // However long a picture takes to decode, asking for it, waiting for it and its thumbnail
+    // return at once: nothing of it is decoded on the window's thread. It arrives once a worker
+    // has decoded it.
+    void slowPicturesArriveLater_data()
     {
-        QTest::addColumn<bool>("turnFirst"); // the event loop turns before they are looked at
-        QTest::newRow("looked at at once, decoded on the window's thread") << false;
-        QTest::newRow("looked at after the workers had them") << true;
+        QTest::addColumn<bool>("wanted"); // the page waits for it to show it
+        QTest::newRow("asked for") << false;
+        QTest::newRow("waited for") << true;
     }
-    void laterPicturesAreTheirOwnFiles()
+    void slowPicturesArriveLater()
     {
-        QFETCH(bool, turnFirst);
-        std::vector<games::LazyPicture> later;
-        for (int i = 0; i < kPictures; ++i)
-            later.push_back(wp::Later(pathOf(i), shown));
-        if (turnFirst)
-            QTest::qWait(200);
-        QList<qint64> keys;
-        for (int i = 0; i < kPictures; ++i) {
-            checkPicture(later[std::size_t(i)].pixmap(), i);
-            keys << later[std::size_t(i)].cacheKey();
+        QFETCH(bool, wanted);
+        const QString path = folder.filePath(QStringLiteral("slow.edi"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(slowpicture::bytes(Qt::red)) > 0);
+        file.close();
+        // Slow indeed, and a picture.
+        QVERIFY(slowpicture::decodeMs(path, shown) >= 0);
+
+        const games::LazyPicture picture = wp::Later(path, shown);
+        QPixmap sheet;
+        bool arrivedSheet = false;
+        QObject thumbnail;
+        wp::Stretched(path, shown, QSize(79, 67), &thumbnail, [&](const QPixmap& s) {
+            sheet = s;
+            arrivedSheet = true;
+        });
+        bool arrivedBig = false;
+        if (wanted)
+            picture.whenArrived(this, [&](const QPixmap&) { arrivedBig = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(!picture.arrived());
+        QVERIFY(!arrivedSheet);
+        QVERIFY(!arrivedBig);
+        QTRY_VERIFY_WITH_TIMEOUT(picture.arrived() && arrivedSheet, 120000);
+        QCOMPARE(arrivedBig, wanted);
+        QVERIFY(slowpicture::sameColour(picture.pixmap().toImage().pixelColor(2, 2), Qt::red));
+        QVERIFY(!sheet.isNull());
+    }
+
+    // A picture view draws the picture wanted last, and only that one: one wanted before and
+    // arriving later is never drawn, and a change clears the box at once.
+    void viewDrawsOnlyThePictureWanted_data()
+    {
+        QTest::addColumn<QList<int>>("wanted"); // in turn, each before any arrives
+        QTest::newRow("one") << QList<int> { 3 };
+        QTest::newRow("another before it arrives") << QList<int> { 3, 8 };
+        QTest::newRow("readable, then unreadable") << QList<int> { 3, 4 };
+        QTest::newRow("back to the first") << QList<int> { 3, 8, 3 };
+    }
+    void viewDrawsOnlyThePictureWanted()
+    {
+        QFETCH(QList<int>, wanted);
+        QObject box;
+        QList<qint64> drawn;
+        games::PictureView view(&box, [&](const QPixmap& p) { drawn << p.cacheKey(); });
+        std::vector<games::LazyPicture> pictures;
+        for (int i : wanted) {
+            // A request of its own each time, as the rules make one for each draw.
+            pictures.push_back(wp::Later(pathOf(i), shown));
+            drawn.clear();
+            view.show(pictures.back());
+            // The box is cleared at once.
+            QCOMPARE(drawn, QList<qint64> { QPixmap().cacheKey() });
         }
-        // Once looked at, it is kept as a read is, even after the rules let it go: a read of the
-        // same picture is the same one.
-        later.clear();
-        for (int i = 0; i < kPictures; ++i)
-            if (readable(i))
-                QCOMPARE(wp::Read(pathOf(i), shown).cacheKey(), keys[i]);
-    }
-
-    void aheadIsReadAsItsOwnFile()
-    {
-        for (int i : { 3, 4, 6, 12 })
-            wp::Ahead(pathOf(i), shown);
-        QTest::qWait(20);
-        for (int i : { 12, 6, 4, 3 })
-            checkPicture(wp::Read(pathOf(i), shown), i);
+        drawn.clear();
+        for (const games::LazyPicture& picture : pictures)
+            QTRY_VERIFY(picture.arrived());
+        QCoreApplication::processEvents();
+        // Only the last one wanted is drawn, once; one that cannot be read leaves the box clear.
+        const QPixmap& last = pictures.back().pixmap();
+        QCOMPARE(drawn, QList<qint64> { last.cacheKey() });
+        // Shown again, nothing is drawn again.
+        view.show(pictures.back());
+        QCOMPARE(drawn.size(), 1);
     }
 
     void thumbnailsShowTheirOwnFiles_data()
     {
-        QTest::addColumn<bool>("readFirst"); // the page reads each big first, as a click would
+        QTest::addColumn<bool>("bigFirst"); // the page waits for each big first, as a click would
         QTest::newRow("decoded by the workers") << false;
-        QTest::newRow("read big first on the window's thread") << true;
+        QTest::newRow("waited for big first") << true;
     }
     void thumbnailsShowTheirOwnFiles()
     {
-        QFETCH(bool, readFirst);
+        QFETCH(bool, bigFirst);
         const QSize drawn(79, 67);
         QObject thumbnails;
         QHash<int, QPixmap> sheets;
+        std::vector<games::LazyPicture> big;
         for (int i = 0; i < kPictures; ++i) {
-            if (readFirst)
-                wp::Read(pathOf(i), shown);
+            if (bigFirst) {
+                big.push_back(wp::Later(pathOf(i), shown));
+                big.back().whenArrived(&thumbnails, [](const QPixmap&) {});
+            }
             wp::Stretched(pathOf(i), shown, drawn, &thumbnails,
                 [&sheets, i](const QPixmap& sheet) { sheets.insert(i, sheet); });
         }
@@ -179,6 +243,49 @@ private slots:
                 sheet.isNull() ? sheet : sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                 expectedSheet(i, drawn));
         }
+    }
+
+    // The program ends while a worker decodes a picture that takes far longer than a second: it
+    // ends at once and cleanly. A second decode of the same picture, started on a thread of its
+    // own just before, tells whether the end waited for one (it would have ended by then).
+    void exitWhileDecoding()
+    {
+        const QString path = folder.filePath(QStringLiteral("endless.edi"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(
+            file.write(slowpicture::bytes(Qt::blue, slowpicture::kSide, 20 * slowpicture::kScans))
+            > 0);
+        file.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WORDPICTURES_EXIT_PICTURE"), path);
+        child.setProcessEnvironment(environment);
+        child.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("endWhileDecoding") });
+        QVERIFY(child.waitForFinished(600000));
+        const QByteArray output = child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(output.contains("a worker decodes"), output.constData());
+        QVERIFY2(!output.contains("decoded meanwhile"), output.constData());
+    }
+    // The program that exitWhileDecoding ends.
+    void endWhileDecoding()
+    {
+        const QString path = qEnvironmentVariable("WORDPICTURES_EXIT_PICTURE");
+        if (path.isEmpty())
+            QSKIP("run by exitWhileDecoding");
+        std::thread([path] {
+            QImageReader(path).read();
+            std::printf("decoded meanwhile\n");
+            std::fflush(stdout);
+        }).detach();
+        const games::LazyPicture picture = wp::Later(path, shown);
+        picture.whenArrived(this, [](const QPixmap&) {});
+        QTRY_VERIFY(shell::pictureworkers::pool().activeThreadCount() > 0);
+        std::printf("a worker decodes\n");
+        std::fflush(stdout);
     }
 
     void goneThumbnailsAreNotShown()
@@ -217,17 +324,22 @@ private slots:
             QTest::qWait(afterMs);
         }
         const int shownBefore = shownCount;
+        std::vector<bool> arrivedBefore;
+        for (const games::LazyPicture& picture : held)
+            arrivedBefore.push_back(picture.arrived());
         wp::Forget();
         QTest::qWait(200);
-        // Nothing asked before is shown once the page has gone ...
+        // Nothing asked before is shown or arrives once the page has gone; what had arrived is
+        // its own file ...
         QCOMPARE(shownCount, shownBefore);
-        // ... and what its rules still hold reads as its own file.
+        for (int i = 0; i < kPictures; ++i) {
+            QCOMPARE(held[std::size_t(i)].arrived(), bool(arrivedBefore[std::size_t(i)]));
+            if (held[std::size_t(i)].arrived())
+                checkPicture(held[std::size_t(i)].pixmap(), i);
+        }
+        // ... and nothing is kept for the next page, which decodes afresh.
         for (int i = 0; i < kPictures; ++i)
-            checkPicture(held[std::size_t(i)].pixmap(), i);
-        // ... and is not kept for the next page, which decodes afresh.
-        for (int i = 0; i < kPictures; ++i)
-            if (readable(i))
-                QVERIFY(wp::Read(pathOf(i), shown).cacheKey() != held[std::size_t(i)].cacheKey());
+            QVERIFY(!wp::Later(pathOf(i), shown).arrived());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Paths.h"
 #include "shell/GamePictureList.h"
+#include "shell/WordPictureWorkers.h"
 #include "shell/mdi_MAIN.h"
 #include "shell/mod_FONTS.h"
 #include "shell/mod_MAIN.h"
@@ -14,6 +15,7 @@
 #include "shell/pge_STORE.h"
 #include "support/ModalRun.h"
 #include "support/Screenshots.h"
+#include "support/SlowPicture.h"
 #include "support/TestProfile.h"
 #include "support/TestWave.h"
 
@@ -92,6 +94,17 @@ bool writePicture(const QString& path, const QPixmap& picture)
     return picture.save(path, "PNG"); // picture files carry PNG data under their own extension
 }
 
+// What the workers were reading for an open message has arrived in it: what they posted goes
+// before a call posted after.
+void picturesArrive()
+{
+    shell::pictureworkers::pool().waitForDone();
+    bool after = false;
+    QMetaObject::invokeMethod(
+        qApp, [&after] { after = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(after);
+}
+
 QColor shownColor(const forms::PictureBox* pic)
 {
     const QImage image = pic->Picture().toImage();
@@ -112,6 +125,7 @@ private slots:
     void winPictureFromList_data();
     void winPictureFromList();
     void givenPictureWins();
+    void slowPictureArrivesInTheOpenMessage();
     void eachMessageStartsFromItsLayout();
     void winCaptionAndTag_data();
     void winCaptionAndTag();
@@ -258,7 +272,10 @@ void tst_messages::winPictureFromList()
     QPixmap shown;
     QVERIFY(whileOpen<msg_WIN>(
         [&] { mod_MAIN::ShowWinMessage(&empty, "Well done!", " The word is cat.", folder, word); },
-        [&](msg_WIN* d) { shown = d->picMAIN->Picture(); }));
+        [&](msg_WIN* d) {
+            picturesArrive();
+            shown = d->picMAIN->Picture();
+        }));
 
     if (expected == u"default")
         QVERIFY(sameImage(shown, msg_WIN::defaultPicture()));
@@ -288,6 +305,28 @@ void tst_messages::givenPictureWins()
     QVERIFY(sameImage(congratsShown, congrats->Picture()));
 }
 
+void tst_messages::slowPictureArrivesInTheOpenMessage()
+{
+    // A picture found by name that takes a second or more to decode: the message opens at once
+    // with its layout's picture, the window's thread decoding nothing, and shows the word's
+    // picture once a worker has it.
+    const QString slow = program.path() + QStringLiteral("/files/Slow/owl.edi");
+    QVERIFY(writeFile(slow, slowpicture::bytes(Qt::darkCyan)));
+    page->flbPICTURES.setPath(forms::appPath(QStringLiteral("\\files\\Slow")));
+    forms::Image empty;
+    QPixmap atOpening;
+    QColor arrived;
+    QVERIFY(whileOpen<msg_WIN>([&] { mod_MAIN::ShowWinMessage(&empty, "", "", "Slow", "owl"); },
+        [&](msg_WIN* d) {
+            atOpening = d->picMAIN->Picture();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                slowpicture::sameColour(shownColor(d->picMAIN), Qt::darkCyan), 120000);
+            arrived = shownColor(d->picMAIN);
+        }));
+    QVERIFY(sameImage(atOpening, msg_WIN::defaultPicture()));
+    QVERIFY(slowpicture::sameColour(arrived, Qt::darkCyan));
+}
+
 void tst_messages::eachMessageStartsFromItsLayout()
 {
     // A picture found for one message must not linger into the next that finds none.
@@ -297,12 +336,16 @@ void tst_messages::eachMessageStartsFromItsLayout()
     QPixmap second;
     QVERIFY(whileOpen<msg_WIN>([&] { mod_MAIN::ShowWinMessage(&empty, "", "", "Birds", "owl"); },
         [&](msg_WIN* d) {
+            picturesArrive();
             first = shownColor(d->picMAIN);
             d->cmdClosemsg_WIN->click();
         }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(whileOpen<msg_WIN>([&] { mod_MAIN::ShowWinMessage(&empty, "", "", "Birds", "emu"); },
-        [&](msg_WIN* d) { second = d->picMAIN->Picture(); }));
+        [&](msg_WIN* d) {
+            picturesArrive();
+            second = d->picMAIN->Picture();
+        }));
     QCOMPARE(first, QColor(Qt::darkYellow));
     QVERIFY(sameImage(second, msg_WIN::defaultPicture()));
 }
