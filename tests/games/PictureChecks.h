@@ -25,8 +25,8 @@ inline bool unreadableWord(const QString& folder, const QString& word)
 {
     return badfolders::writeFile(
                folder + u'/' + word + QStringLiteral(".edi"), QByteArray("not a picture\n"))
-        && badfolders::writeFile(folder + u'/' + word + QStringLiteral(".eda"),
-            badfolders::waveBytes());
+        && badfolders::writeFile(
+            folder + u'/' + word + QStringLiteral(".eda"), badfolders::waveBytes());
 }
 
 // A word with a readable picture of hue, or one that cannot be read.
