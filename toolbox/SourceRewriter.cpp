@@ -2,11 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace toolbox {
 
@@ -349,6 +354,27 @@ std::optional<SourceParts> SplitSource(QByteArrayView content, QStringView fileN
         content.sliced(codeStart).toByteArray() };
 }
 
+namespace {
+    // Whether now (the name as it stands) is still the file that was read, as it was read.
+    bool sameFile(const struct stat& wasRead, const struct stat& now)
+    {
+        return S_ISREG(now.st_mode) && now.st_dev == wasRead.st_dev && now.st_ino == wasRead.st_ino
+            && now.st_size == wasRead.st_size && now.st_mtim.tv_sec == wasRead.st_mtim.tv_sec
+            && now.st_mtim.tv_nsec == wasRead.st_mtim.tv_nsec;
+    }
+
+    std::function<void(const QString&)>& beforeWrite()
+    {
+        static std::function<void(const QString&)> hook;
+        return hook;
+    }
+}
+
+void setBeforeWriteForTests(std::function<void(const QString& file)> hook)
+{
+    beforeWrite() = std::move(hook);
+}
+
 RewriteOutcome RewriteFile(
     const QString& strFILE, const RewriteOptions& options, const RewriteProgress& progress)
 {
@@ -360,12 +386,24 @@ RewriteOutcome RewriteFile(
     if (!info.isFile())
         return RewriteOutcome::Missing;
 
-    QFile in(strFILE);
-    if (!in.open(QIODevice::ReadOnly))
+    // Not through a link put there since the look above, and not waiting on a pipe put there.
+    const QByteArray name = QFile::encodeName(strFILE);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? RewriteOutcome::SymbolicLink : RewriteOutcome::ReadFailed;
+    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+    // Taken before the read, so that a write during the read also shows at the rename.
+    struct stat wasRead { };
+    if (::fstat(fd, &wasRead) != 0)
         return RewriteOutcome::ReadFailed;
-    const qint64 expected = in.size();
+    if (!S_ISREG(wasRead.st_mode))
+        return RewriteOutcome::Missing;
+    const qint64 expected = wasRead.st_size;
     if (expected > kMaxSourceBytes)
         return RewriteOutcome::TooLarge;
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return RewriteOutcome::ReadFailed;
     const QByteArray content = in.readAll();
     // A short read, or a file that changed size while being read, is not the whole file.
     if (in.error() != QFileDevice::NoError || content.size() != expected)
@@ -388,15 +426,26 @@ RewriteOutcome RewriteFile(
     if (!info.isWritable() || !(info.permissions() & anyWrite))
         return RewriteOutcome::ReadOnly;
 
-    // Written beside the original and renamed over it, which keeps the original's permissions;
-    // never written in place, so a failure leaves the original whole.
-    QSaveFile out(strFILE);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return RewriteOutcome::WriteFailed;
-    if (out.write(strCONTENT) != strCONTENT.size())
+    if (beforeWrite())
+        beforeWrite()(strFILE);
+
+    // Written beside the name with the original's permissions and renamed over it: a rename
+    // replaces the name itself, never what a link there leads to, and a failure leaves the
+    // original whole.
+    QTemporaryFile out(strFILE + QStringLiteral(".XXXXXX"));
+    if (!out.open() || ::fchmod(out.handle(), wasRead.st_mode & 0777) != 0
+        || out.write(strCONTENT) != strCONTENT.size() || !out.flush() || ::fsync(out.handle()) != 0)
         return RewriteOutcome::WriteFailed; // the unfinished temporary file goes with `out`
-    return out.commit() ? RewriteOutcome::Rewritten : RewriteOutcome::WriteFailed;
+    // Whatever stands at the name now, if not the file as it was read, is someone else's and stays.
+    struct stat now { };
+    if (::lstat(name.constData(), &now) != 0)
+        return errno == ENOENT ? RewriteOutcome::Missing : RewriteOutcome::Changed;
+    if (!sameFile(wasRead, now))
+        return RewriteOutcome::Changed;
+    if (::rename(QFile::encodeName(out.fileName()).constData(), name.constData()) != 0)
+        return RewriteOutcome::WriteFailed;
+    out.setAutoRemove(false); // it is the file now
+    return RewriteOutcome::Rewritten;
 }
 
 } // namespace toolbox

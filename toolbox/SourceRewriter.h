@@ -81,6 +81,8 @@ enum class RewriteOutcome {
     MixedLineEnds, // some lines end in CR LF and others in a bare LF; left untouched
     ReadOnly, // it needs rewriting but is read-only (see RewriteFile); left untouched
     WriteFailed, // the new content could not be written and put in place; left untouched
+    Changed, // between its read and its write, something else was written or put at its name;
+             // that is left as it is
 };
 
 // True for the outcomes in which the file holds its rewritten content.
@@ -94,8 +96,14 @@ inline bool Succeeded(RewriteOutcome outcome)
 // permissions. A symbolic link, a file larger than kMaxSourceBytes, a file that cannot be read
 // whole, split or written, that is read-only (the user may not write it, or it has no write
 // permission for anyone: a file the superuser could replace is still read-only), or that mixes
-// line ends, is left exactly as it was.
+// line ends, is left exactly as it was. The rename happens only while the name still is the file
+// that was read (the same file, size and modification time, not a link); otherwise (Changed)
+// whatever is there now stays, and no link is ever written through.
 RewriteOutcome RewriteFile(const QString& strFILE, const RewriteOptions& options = {},
     const RewriteProgress& progress = {});
+
+// Tests only: hook is called by RewriteFile with the file's name between its read and its write,
+// where a test changes the file as another program might. An empty hook removes it.
+void setBeforeWriteForTests(std::function<void(const QString& file)> hook);
 
 } // namespace toolbox

@@ -116,6 +116,8 @@ QString pge_TOOLBOX::OutcomeReason(RewriteOutcome outcome)
         return QStringLiteral("it is read-only");
     case RewriteOutcome::WriteFailed:
         return QStringLiteral("its new text could not be written");
+    case RewriteOutcome::Changed:
+        return QStringLiteral("it changed while it was being rewritten");
     }
     return {};
 }

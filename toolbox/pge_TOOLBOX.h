@@ -8,9 +8,9 @@
 // in list order, each written beside itself and renamed over it, with both progress bars moving,
 // and ends with the completion message, also when no file was listed. Files that were left as
 // they were (gone, symbolic links, larger than any source file, unreadable, read-only, without a
-// code start, with mixed line ends, not writable) are listed with their reasons in a warning
-// before it. While a run goes on the page takes no input and cannot be closed, but it repaints its
-// progress.
+// code start, with mixed line ends, not writable, changed while being rewritten) are listed with
+// their reasons in a warning before it. While a run goes on the page takes no input and cannot be
+// closed, but it repaints its progress.
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Folders.h"
 #include "toolbox/SourceRewriter.h"

@@ -34,10 +34,19 @@ namespace {
         return true;
     }
 
-    void deleteKey(const QString& key)
+    // Removes key with everything below it; false only when it may still be there (the settings
+    // could not be read or written), not when it was never there.
+    bool deleteKey(const QString& key)
     {
-        if (reg::keyExists(reg::HKEY_CLASSES_ROOT, key))
-            reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+        reg::HKEY h = 0;
+        const reg::Status found = reg::RegOpenKeyEx(reg::HKEY_CLASSES_ROOT, key, reg::KEY_READ, &h);
+        if (found == reg::ERROR_FILE_NOT_FOUND)
+            return true;
+        if (found != reg::ERROR_SUCCESS)
+            return false;
+        reg::RegCloseKey(h);
+        const reg::Status deleted = reg::RegDeleteTree(reg::HKEY_CLASSES_ROOT, key);
+        return deleted == reg::ERROR_SUCCESS || deleted == reg::ERROR_FILE_NOT_FOUND;
     }
 
     bool registerTypeLibrary(const QString& path)
@@ -111,20 +120,25 @@ HRESULT serverRegister(const QString& libraryPath)
 HRESULT serverUnregister()
 {
     const TypeLibDesc& lib = typeLibrary();
+    // Every record is tried, so that as few as possible are left behind.
+    bool classesGone = true;
     for (const ControlRow& row : controlTable()) {
         const ControlClass& c = row.cls;
         // Another server may have taken the ProgID since; leave it to that one.
         const auto owner = reg::readString(
             reg::HKEY_CLASSES_ROOT, c.progId + QStringLiteral("\\CLSID"), QString());
         if (owner && Guid::parse(*owner) == c.clsid)
-            deleteKey(c.progId);
-        deleteKey(QStringLiteral("CLSID\\") + c.clsid.toString());
+            classesGone = deleteKey(c.progId) && classesGone;
+        classesGone = deleteKey(QStringLiteral("CLSID\\") + c.clsid.toString()) && classesGone;
     }
+    bool typeLibraryGone = true;
     for (const TypeDesc& t : lib.types)
         if (t.kind == TypeKind::Dispatch)
-            deleteKey(QStringLiteral("Interface\\") + t.guid.toString());
+            typeLibraryGone
+                = deleteKey(QStringLiteral("Interface\\") + t.guid.toString()) && typeLibraryGone;
     const QString libKey = QStringLiteral("TypeLib\\") + lib.libid.toString();
-    deleteKey(libKey + QLatin1Char('\\') + typeLibVersionKey());
+    typeLibraryGone
+        = deleteKey(libKey + QLatin1Char('\\') + typeLibVersionKey()) && typeLibraryGone;
     // The keys above the records, each only when nothing is left in it: the type library's, the
     // three kinds of record, and the classes root with its parent (HKEY_CLASSES_ROOT is kept as
     // HKEY_CURRENT_USER\Software\Classes).
@@ -133,7 +147,9 @@ HRESULT serverUnregister()
         reg::deleteKeyIfEmpty(reg::HKEY_CLASSES_ROOT, QString::fromLatin1(parent));
     reg::deleteKeyIfEmpty(reg::HKEY_CURRENT_USER, QStringLiteral("Software\\Classes"));
     reg::deleteKeyIfEmpty(reg::HKEY_CURRENT_USER, QStringLiteral("Software"));
-    return S_OK;
+    if (!classesGone)
+        return SELFREG_E_CLASS;
+    return typeLibraryGone ? S_OK : SELFREG_E_TYPELIB;
 }
 
 } // namespace cvocx

@@ -12,7 +12,9 @@ namespace cvocx {
 // path; on a failure removes what it wrote and returns the failing code.
 com::HRESULT serverRegister(const QString& libraryPath);
 // Removes every record that registration writes, and the keys above them that it leaves empty
-// (up to HKEY_CURRENT_USER\Software); a key holding anything else stays.
+// (up to HKEY_CURRENT_USER\Software); a key holding anything else stays. A record that may remain
+// (the settings could not be opened or written) fails it: SELFREG_E_CLASS for a class record,
+// else SELFREG_E_TYPELIB.
 com::HRESULT serverUnregister();
 
 } // namespace cvocx

@@ -3,6 +3,7 @@
 #include "resources/art/Pixels.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QResource>
 #include <QtTest>
 
@@ -10,6 +11,11 @@ class tst_artwork : public QObject {
     Q_OBJECT
 
 private slots:
+    // The word pictures' guard holds every reader of the program to what a picture of 4096 x 4096
+    // pixels takes (shell/WordPicture.h): the artwork is read here under it, as the program reads
+    // it.
+    void initTestCase() { QCOMPARE(QImageReader::allocationLimit(), 4096 * 4096 * 4 >> 20); }
+
     void picture_data() { addPictures(""); }
     void picture()
     {

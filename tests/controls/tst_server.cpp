@@ -10,8 +10,10 @@
 #include "support/TestProfile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace com;
@@ -346,24 +348,71 @@ void tst_server::unregisterLeavesTheSettingsAsTheyWere_data()
 {
     // What the current user's settings hold before: "key" (an empty key) or "key=name:text".
     QTest::addColumn<QStringList>("before");
-    QTest::newRow("nothing") << QStringList();
-    QTest::newRow("the program's settings") << QStringList {
-        "Software\\Wordlark English For Kids\\Settings\\Details=Language:BRITISH"
-    };
-    QTest::newRow("a value in Software") << QStringList { "Software=Owner:someone" };
-    QTest::newRow("an empty key beside Classes") << QStringList { "Software\\Other" };
-    QTest::newRow("a value in Classes") << QStringList { "Software\\Classes=:classes" };
-    QTest::newRow("an empty key in Classes") << QStringList { "Software\\Classes\\.edi" };
+    // What stands where the settings file should be, when it is no settings file: "folder" or
+    // "dangling link".
+    QTest::addColumn<QString>("inPlaceOfTheFile");
+    QTest::newRow("nothing") << QStringList() << QString();
+    QTest::newRow("the program's settings")
+        << QStringList { "Software\\Wordlark English For Kids\\Settings\\Details=Language:BRITISH" }
+        << QString();
+    QTest::newRow("a value in Software") << QStringList { "Software=Owner:someone" } << QString();
+    QTest::newRow("an empty key beside Classes") << QStringList { "Software\\Other" } << QString();
+    QTest::newRow("a value in Classes")
+        << QStringList { "Software\\Classes=:classes" } << QString();
+    QTest::newRow("an empty key in Classes")
+        << QStringList { "Software\\Classes\\.edi" } << QString();
     QTest::newRow("another class") << QStringList {
         "Software\\Classes\\CLSID\\{11111111-2222-3333-4444-555555555555}=:someone else's class"
-    };
+    } << QString();
+    QTest::newRow("a folder in place of the settings file") << QStringList() << "folder";
+    QTest::newRow("a dangling link in place of the settings file")
+        << QStringList() << "dangling link";
 }
 
 // Unregistration removes the keys above the records that it leaves empty (up to Software), and
-// never a key that holds anything else.
+// never a key that holds anything else. Settings that cannot be opened are left as they are, and
+// regsvr reports the failure both ways.
 void tst_server::unregisterLeavesTheSettingsAsTheyWere()
 {
     QFETCH(QStringList, before);
+    QFETCH(QString, inPlaceOfTheFile);
+    if (!inPlaceOfTheFile.isEmpty()) {
+        // Through regsvr in settings of its own, as an installer runs it: the library loaded
+        // here keeps the settings it opened first.
+        QTemporaryDir config;
+        const QString hive = config.filePath(QStringLiteral("lingopup/registry.sqlite3"));
+        QVERIFY(QDir().mkpath(QFileInfo(hive).path()));
+        if (inPlaceOfTheFile == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(hive));
+        else
+            QVERIFY(QFile::link(config.filePath(QStringLiteral("gone/registry.sqlite3")), hive));
+        const QString path = QFileInfo(module).absoluteFilePath();
+        for (const QString& how :
+            { QStringLiteral("Registration"), QStringLiteral("Unregistration") }) {
+            QProcess regsvr;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+            regsvr.setProcessEnvironment(env);
+            QStringList args { module };
+            if (how == QStringLiteral("Unregistration"))
+                args.prepend(QStringLiteral("-u"));
+            regsvr.start(buildfolder::file(QStringLiteral("regsvr")), args);
+            QVERIFY(regsvr.waitForFinished(30000));
+            QCOMPARE(regsvr.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(regsvr.readAllStandardOutput(), QByteArray());
+            const QString said = QString::fromLocal8Bit(regsvr.readAllStandardError());
+            QVERIFY2(said.startsWith(QStringLiteral("%1 of %2 failed (0x").arg(how, path)),
+                qPrintable(said));
+            QCOMPARE(regsvr.exitCode(), 1);
+        }
+        QCOMPARE(QFileInfo(hive).isDir(), inPlaceOfTheFile == QStringLiteral("folder"));
+        QCOMPARE(QFileInfo(hive).isSymLink(), inPlaceOfTheFile != QStringLiteral("folder"));
+        QCOMPARE(
+            QDir(QFileInfo(hive).path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList { "registry.sqlite3" });
+        return;
+    }
     reg::RegDeleteTree(reg::HKEY_CURRENT_USER, QStringLiteral("Software"));
     QVERIFY(userTree().isEmpty());
     for (const QString& entry : before) {

@@ -15,7 +15,9 @@
 #include "shell/msg_LOSE.h"
 #include "shell/msg_WIN.h"
 #include "support/AudioEventLog.h"
+#include "support/CheckBounds.h"
 #include "support/PageEvents.h"
+#include "support/PictureFiles.h"
 #include "support/Screenshots.h"
 #include "support/SlowPicture.h"
 #include "support/TestProfile.h"
@@ -312,14 +314,16 @@ inline QByteArray pictureOfSize(quint32 width, quint32 height)
 }
 
 // Whether a word picture reads as a picture: a page shows nothing of a file that does not, and
-// a picture wider or higher than 4096 pixels is taken as one that does not.
+// a picture wider or higher than 4096 pixels, by its header or as decoded, is taken as one that
+// does not.
 inline bool readsAsPicture(const QString& path)
 {
     QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.width() > 4096 || size.height() > 4096)
+    const auto tooLarge = [](QSize size) { return size.width() > 4096 || size.height() > 4096; };
+    if (tooLarge(reader.size()))
         return false;
-    return !reader.read().isNull();
+    const QImage image = reader.read();
+    return !image.isNull() && !tooLarge(image.size());
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)
@@ -477,6 +481,32 @@ inline QList<Case> cases()
                 return false;
         }
         return true;
+    });
+
+    // Pictures far larger than their headers declare, tens of bytes to 100 KB each: an icon whose
+    // directory says 16 x 16 around a PNG of 5790 x 5790 (128 MB to inflate), and a GIF whose
+    // frame of 1 x 1 lies on a screen of 5000 x 5000 (95 MB).
+    const auto everyWord = [](std::function<QByteArray()> make) {
+        return Build([make](const QString&, const QString& s) {
+            const QByteArray picture = make();
+            for (const QString& word : kWords)
+                if (!writeFile(s + u'/' + word + QStringLiteral(".edi"), picture)
+                    || !writeFile(s + u'/' + word + QStringLiteral(".eda"), waveBytes()))
+                    return false;
+            return true;
+        });
+    };
+    add("icons larger inside than they say") << farm << everyWord([] {
+        return picturefiles::iconAround(picturefiles::png(QSize(5790, 5790)), 16);
+    });
+    add("GIF screens far larger than their frames")
+        << farm << everyWord([] { return picturefiles::gif(QSize(5000, 5000), QSize(1, 1)); });
+    // Legal pictures that covering a card's box would enlarge hundreds of times (a 4096 x 2 PNG to
+    // 466944 x 228, 425 MB), read at their own sizes.
+    add("PNG strips of 4096 x 2") << farm
+                                  << everyWord([] { return picturefiles::png(QSize(4096, 2)); });
+    add("GIF strips of 4000 x 1") << farm << everyWord([] {
+        return picturefiles::gif(QSize(4000, 1), QSize(4000, 1));
     });
 
     add("pictures nobody may read") << farm << Build([](const QString&, const QString& s) {
@@ -664,6 +694,11 @@ template <class Expect> void addRows(const QHash<QByteArray, Expect>& expect)
         QTest::newRow(c.tag.constData()) << c.subject << c.build << expect.value(c.tag);
     }
 }
+
+// How far a case may raise the process's peak memory: the page with its sounds and its pictures
+// at their shown sizes takes a few tens of megabytes; one picture decoded far beyond what a page
+// shows takes a hundred and more.
+inline constexpr qint64 kCaseMemoryKb = 100 * 1024;
 
 // CTest plays the table in several shards at once (BADDATA_SHARD=k/n): each case waits on real
 // sound, and one process playing them all would hold up the suite.
@@ -908,6 +943,7 @@ private slots:
         const double decodeBefore = answerTimes().timed ? slowpicture::decodeMs(slow, kShown) : 0;
         QVERIFY(decodeBefore >= 0);
 
+        const PeakMemory memory;
         watchdog.arm(QTest::currentDataTag(), limit);
         EventLog sounds;
         games::GamePage* opened = open(subject);
@@ -923,6 +959,10 @@ private slots:
         if (answerTimes().timed)
             checkAnswers(std::max(decodeBefore, slowpicture::decodeMs(slow, kShown)));
         watchdog.disarm();
+        if (PeakMemory::reliable())
+            QVERIFY2(memory.riseKb() < kCaseMemoryKb,
+                qPrintable(
+                    QStringLiteral("peak memory rose by %1 MB").arg(memory.riseKb() / 1024)));
 
         checkRecordingsPlayed(sounds.take(), subject);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the two letter games' pages share: their part of the table of hostile folders,
-// clicks on their letter keys, letters that a word does not hold, and the checks of a drawn
-// word and of a label that fits its text.
+// clicks on their letter keys, letters that a word does not hold, the checks of a drawn word and
+// of a label that fits its text, and the table of a word picture that follows the word.
 #include "BadFolders.h"
+#include "PictureChecks.h"
 #include "games/LetterPage.h"
 #include "games/WordDraw.h"
 #include "games/WordSteps.h"
@@ -29,6 +30,10 @@ inline QHash<QByteArray, Expect> expectations()
         { "special files named like pictures", Expect::NoWords },
         { "pictures that are not pictures", Expect::Words },
         { "pictures of huge dimensions", Expect::Words },
+        { "icons larger inside than they say", Expect::Words },
+        { "GIF screens far larger than their frames", Expect::Words },
+        { "PNG strips of 4096 x 2", Expect::Words },
+        { "GIF strips of 4000 x 1", Expect::Words },
         { "pictures nobody may read", Expect::Words },
         { "recordings that are not waves", Expect::Words },
         { "folders named like recordings", Expect::Words },
@@ -139,5 +144,72 @@ private:
             playWords(subject);
     }
 };
+
+} // namespace letterpages
+
+namespace letterpages {
+
+// The table of a word picture that follows the word on one letter page: two words in turn, each
+// with a picture that reads or not.
+inline void addPictureFollowsTheWordRows()
+{
+    QTest::addColumn<bool>("firstReads");
+    QTest::addColumn<bool>("secondReads");
+    QTest::newRow("readable, then unreadable") << true << false;
+    QTest::newRow("readable, then another readable") << true << true;
+    QTest::newRow("unreadable, then readable") << false << true;
+}
+
+// Game number `game`, opened on a folder of two words (besides the listing's first, which is never
+// drawn): the page shows the first word's picture, and after a skip the second word's, or none
+// where a picture cannot be read; never the word before's. The program folder is given back and
+// the page closed afterwards.
+template <class Page> void checkPictureFollowsTheWord(int game)
+{
+    using namespace picturechecks;
+    QFETCH(bool, firstReads);
+    QFETCH(bool, secondReads);
+    constexpr int kFirstHue = 0, kSecondHue = 120;
+    const QString subject = QStringLiteral("Farm Animals");
+    struct Restore {
+        QString folder = forms::programFolder();
+        ~Restore()
+        {
+            badfolders::closeLeftovers(forms::loaded<Page>());
+            forms::setProgramFolderForTests(folder);
+        }
+    } restore;
+    badfolders::CaseFolder folder(subject, [=](const QString&, const QString& s) {
+        return badfolders::goodWord(s, QStringLiteral("ant.edi"), QStringLiteral("ant"), 270)
+            && writeWord(s, QStringLiteral("cow"), kFirstHue, firstReads)
+            && writeWord(s, QStringLiteral("duck"), kSecondHue, secondReads);
+    });
+    QVERIFY(folder.isBuilt());
+    QPointer<Page> page = badfolders::openFromMenu<Page>(game, subject);
+    QVERIFY(page);
+    // Each skip draws the other word.
+    if (page->rules().strANSWER != u"cow")
+        click(page->cmdPASS);
+    QCOMPARE(page->rules().strANSWER, QString("cow"));
+    const QColor white(Qt::white);
+    if (firstReads)
+        checkComesToShow(page->picMAIN, fill(kFirstHue));
+    else
+        checkShowsNoPicture(page->picMAIN, white);
+    if (QTest::currentTestFailed())
+        return;
+
+    click(page->cmdPASS);
+    QVERIFY(page);
+    QCOMPARE(page->rules().strANSWER, QString("duck"));
+    if (secondReads) {
+        checkComesToShow(page->picMAIN, fill(kSecondHue));
+    } else {
+        checkShowsNoPicture(page->picMAIN, white);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page->picMAIN->Picture().isNull());
+    }
+}
 
 } // namespace letterpages

@@ -71,6 +71,8 @@ struct DeckStepRow {
 // Adds the columns "names", "language", "from", "back" and "next" of a table of the steps through
 // the deck of thumbnails that the listening and flash-card games keep: from a deck position, Back
 // and Next wrap over the deck's cards, whatever pictures of the other variant the folder lists.
+// The cards are all the variant's pictures, also those after the 26th that find no thumbnail: a
+// step may land on a position that has no slot.
 inline void addDeckStepRows()
 {
     QTest::addColumn<QStringList>("names");
@@ -91,6 +93,15 @@ inline void addDeckStepRows()
     QTest::newRow("british among american, last") << mixed << "BRITISH" << 2 << 1 << 0;
     QTest::newRow("american among british, first") << mixed << "AMERICAN" << 0 << 3 << 1;
     QTest::newRow("american among british, last") << mixed << "AMERICAN" << 3 << 2 << 0;
+
+    // Thirty cards: the deck shows 26 of them, and the steps go on past its last thumbnail.
+    QStringList thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty << QStringLiteral("w%1").arg(i, 2, 10, QChar(u'0'));
+    QTest::newRow("thirty cards, first") << thirty << "AMERICAN" << 0 << 29 << 1;
+    QTest::newRow("thirty cards, last thumbnail") << thirty << "AMERICAN" << 25 << 24 << 26;
+    QTest::newRow("thirty cards, past the thumbnails") << thirty << "AMERICAN" << 26 << 25 << 27;
+    QTest::newRow("thirty cards, last") << thirty << "AMERICAN" << 29 << 28 << 0;
 }
 
 // The row of that table that runs now.

@@ -281,13 +281,26 @@ void tst_flashcards::arrowsWrapOverTheCards()
     for (const auto& [arrow, to] : { std::pair { &FlashCardsGame::imgPREV_Click, row.back },
              std::pair { &FlashCardsGame::imgNEXT_Click, row.next } }) {
         t.game.lngPICINDEX = row.from;
+        const QString answerBefore = t.game.strANSWER;
+        const QString wordBefore = t.view().word;
+        const QString pictureBefore = t.pictureFile();
         (t.game.*arrow)();
         QCOMPARE(t.game.lngPICINDEX, long(to));
+        QVERIFY(t.view().pictureSide);
         const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
-        QVERIFY(slot);
-        QCOMPARE(t.game.strANSWER, slot->word);
-        QCOMPARE(t.view().word, slot->word);
-        QVERIFY(!t.view().picture.isNull());
+        if (to < ThumbnailDeck::kSlots) {
+            QVERIFY(slot);
+            QCOMPARE(t.game.strANSWER, slot->word);
+            QCOMPARE(t.view().word, slot->word);
+            QVERIFY(!t.view().picture.isNull());
+            continue;
+        }
+        // A card past the thumbnails has no slot: the card shown stays, picture and word, and so
+        // does the word that "Show the word" says.
+        QVERIFY(!slot);
+        QCOMPARE(t.game.strANSWER, answerBefore);
+        QCOMPARE(t.view().word, wordBefore);
+        QCOMPARE(t.pictureFile(), pictureBefore);
     }
 }
 

@@ -30,6 +30,8 @@ private slots:
     void losesAWordByClicks();
     void hintAndSkipByClicks();
     void closeReturnsToTheGameMenu();
+    void pictureFollowsTheWord_data();
+    void pictureFollowsTheWord();
 };
 
 void tst_hiddenwords_page::opensFromTheGameMenu()
@@ -193,6 +195,12 @@ void tst_hiddenwords_page::closeReturnsToTheGameMenu()
     checkCloseReturnsToTheGameMenu(game(), 8);
     QVERIFY(mod_MAIN::bSTOP);
 }
+
+// Played last, on a folder of its own: a skip from a picture to one that cannot be read leaves
+// the box empty.
+void tst_hiddenwords_page::pictureFollowsTheWord_data() { addPictureFollowsTheWordRows(); }
+
+void tst_hiddenwords_page::pictureFollowsTheWord() { checkPictureFollowsTheWord<frm_HIDDENW>(5); }
 
 QTEST_MAIN(tst_hiddenwords_page)
 #include "tst_hiddenwords_page.moc"

@@ -375,12 +375,22 @@ void tst_listening::stepsLandOnCards()
              std::pair { &ListeningGame::imgNEXT_Click, row.next } }) {
         t.game.pneSELECT_Click(subject.options());
         t.game.lngPICINDEX = row.from;
+        t.host.log.clear();
         (t.game.*arrow)();
         QCOMPARE(t.game.lngPICINDEX, long(to));
         const ThumbnailDeck::Slot* slot = t.game.deck().slot(to);
-        QVERIFY(slot);
-        QCOMPARE(t.host.wordAtMessage.last(), slot->word);
-        QCOMPARE(t.game.view().firstSound, games::FirstSoundCaption(slot->word));
+        if (to < ThumbnailDeck::kSlots) {
+            QVERIFY(slot);
+            QCOMPARE(t.host.wordAtMessage.last(), slot->word);
+            QCOMPARE(t.game.view().firstSound, games::FirstSoundCaption(slot->word));
+            continue;
+        }
+        // A card past the thumbnails has no slot: the word stays as the open question left it
+        // (empty), the first sound is a lone blank, and the answer is wrong.
+        QVERIFY(!slot);
+        QCOMPARE(t.host.wordAtMessage.last(), QString());
+        QCOMPARE(t.game.view().firstSound, QString(" "));
+        QCOMPARE(t.host.log.mid(0, 1), QStringList { "sound Lose" });
     }
 }
 

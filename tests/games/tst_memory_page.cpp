@@ -3,6 +3,7 @@
 // the offscreen window. Plays from the sample data set beside the program. With
 // LINGOPUP_SCREENSHOT_DIR set it saves the page with one card turned.
 #include "GamePageTest.h"
+#include "PictureChecks.h"
 #include "games/frm_MEMORY.h"
 #include "shell/clsm_REG.h"
 #include "shell/msg_LOSE.h"
@@ -64,6 +65,8 @@ private slots:
     void opensFreshEachTime();
     void attemptsLabelFits_data();
     void attemptsLabelFits();
+    void faceFollowsTheGame_data();
+    void faceFollowsTheGame();
 };
 
 void tst_memory_page::opensFromTheGameMenu()
@@ -243,6 +246,102 @@ void tst_memory_page::attemptsLabelFits()
     rules.lngATTEMPTS = before;
     QCOMPARE(label->Caption(), QString("20/20"));
     QCOMPARE(label->font().pointSizeF(), 14.25);
+}
+
+void tst_memory_page::faceFollowsTheGame_data()
+{
+    // What the folder holds for the second game: seven other words, whose pictures read or not.
+    QTest::addColumn<bool>("secondReads");
+    QTest::newRow("readable faces, then unreadable ones") << false;
+    QTest::newRow("readable faces, then other readable ones") << true;
+}
+
+// Played last, on a folder of its own. A card turned in the first game shows its word's face; in
+// the second game, on the same page, the same card shows the face of its new word, or none when
+// that cannot be read, never the face it showed before.
+void tst_memory_page::faceFollowsTheGame()
+{
+    using namespace picturechecks;
+    QFETCH(bool, secondReads);
+    const QStringList first { "cow", "duck", "goat", "hen", "horse", "pig", "sheep" };
+    const QStringList second { "ant", "bee", "cat", "elk", "fox", "gnu", "yak" };
+    // Every word a hue of its own.
+    const auto hueOf = [&](const QString& word) {
+        return first.contains(word) ? int(first.indexOf(word)) * 40
+                                    : 20 + int(second.indexOf(word)) * 40;
+    };
+    struct Restore {
+        QString folder = forms::programFolder();
+        ~Restore()
+        {
+            badfolders::closeLeftovers(game());
+            forms::setProgramFolderForTests(folder);
+        }
+    } restore;
+    const QString subject = QStringLiteral("Farm Animals");
+    badfolders::CaseFolder folder(subject, [&](const QString&, const QString& s) {
+        for (const QString& w : first)
+            if (!writeWord(s, w, hueOf(w), true))
+                return false;
+        return true;
+    });
+    QVERIFY(folder.isBuilt());
+    QPointer<frm_MEMORY> page = badfolders::openFromMenu<frm_MEMORY>(3, subject);
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
+
+    click(page->picCARD[0]);
+    const QString turned = page->imgMATCH[0]->Tag;
+    QVERIFY(first.contains(turned));
+    checkComesToShow(page->picCARD[0], fill(hueOf(turned)));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The first game played to its end; while its congratulations show, the folder comes to hold
+    // the second game's words instead.
+    const QString files = folder.path() + QStringLiteral("/files/") + subject;
+    bool changed = false;
+    badfolders::MessageCloser closer;
+    closer.whileOpen = [&] {
+        const msg_WIN* w = forms::loaded<msg_WIN>();
+        if (changed || !w || !w->isVisible()
+            || !w->lblWellDoneYouFound->Caption().startsWith(u"Congratulations"))
+            return;
+        changed = true;
+        for (const QString& word : first)
+            changed = changed && QFile::remove(files + u'/' + word + QStringLiteral(".edi"));
+        for (const QString& word : second)
+            changed = changed && writeWord(files, word, hueOf(word), secondReads);
+    };
+    QMap<QString, QList<int>> cardsOf;
+    for (int i = 0; i < 12; ++i)
+        cardsOf[page->imgMATCH[std::size_t(i)]->Tag] << i;
+    click(page->picCARD[std::size_t(cardsOf[turned].last())]);
+    for (auto it = cardsOf.cbegin(); it != cardsOf.cend() && page; ++it)
+        if (it.key() != turned) {
+            click(page->picCARD[std::size_t(it.value()[0])]);
+            click(page->picCARD[std::size_t(it.value()[1])]);
+        }
+    QVERIFY(page);
+    QCOMPARE(closer.shown.size(), 6 + 1);
+    QVERIFY(changed);
+
+    // The second game, dealt on the same page from the words now in the folder.
+    QCOMPARE(page->rules().lngPAIRS, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(page->picCARD[11]->isVisible(), 5000);
+    click(page->picCARD[0]);
+    const QString now = page->imgMATCH[0]->Tag;
+    QVERIFY(second.contains(now));
+    QVERIFY(page->imgMATCH[0]->isVisible());
+    if (secondReads) {
+        checkComesToShow(page->picCARD[0], fill(hueOf(now)));
+    } else {
+        // The card's own colour face down: red 255, green 229, blue 76.
+        checkShowsNoPicture(page->picCARD[0], QColor(255, 229, 76));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(page->imgMATCH[0]->Picture().isNull());
+    }
 }
 
 QTEST_MAIN(tst_memory_page)

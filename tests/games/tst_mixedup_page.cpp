@@ -64,6 +64,8 @@ private slots:
     void spellsEachLetterForAMoment();
     void skipStartsTheRunAgain();
     void closeReturnsToTheGameMenu();
+    void pictureFollowsTheWord_data();
+    void pictureFollowsTheWord();
 };
 
 void tst_mixedup_page::opensFromTheGameMenu()
@@ -236,6 +238,12 @@ void tst_mixedup_page::skipStartsTheRunAgain()
 }
 
 void tst_mixedup_page::closeReturnsToTheGameMenu() { checkCloseReturnsToTheGameMenu(game(), 10); }
+
+// Played last, on a folder of its own: a skip from a picture to one that cannot be read leaves
+// the box empty.
+void tst_mixedup_page::pictureFollowsTheWord_data() { addPictureFollowsTheWordRows(); }
+
+void tst_mixedup_page::pictureFollowsTheWord() { checkPictureFollowsTheWord<frm_MIXEDUP>(6); }
 
 QTEST_MAIN(tst_mixedup_page)
 #include "tst_mixedup_page.moc"

@@ -258,16 +258,22 @@ void tst_toolbox::startNeedsAListedFile()
 void tst_toolbox::runRewritesAndReportsWhatItLeft_data()
 {
     QTest::addColumn<bool>("shortFolder");
-    QTest::newRow("a folder chosen in the tree") << false;
+    // What another program does to MOD_A.BAS between its read and its write.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a folder chosen in the tree") << false << QString();
     // The tree gives only whole paths; a folder path as short as a drive name ("ab", taken from
     // the test's working folder) comes through the file list. Beside it lie files whose names
     // are the folder's followed by a listed name: none of them is the user's choice.
-    QTest::newRow("a short folder with neighbour files") << true;
+    QTest::newRow("a short folder with neighbour files") << true << QString();
+    QTest::newRow("a file only read by another program meanwhile") << false << "read";
+    QTest::newRow("a file swapped for a link out of the folder meanwhile") << false << "link";
+    QTest::newRow("a file appended to meanwhile") << false << "append";
 }
 
 void tst_toolbox::runRewritesAndReportsWhatItLeft()
 {
     QFETCH(bool, shortFolder);
+    QFETCH(QString, meanwhile);
     const QString base = folder(QStringLiteral("run/") + QTest::currentDataTag());
     const QString dir = base + QStringLiteral("/ab");
     struct Fixture {
@@ -328,6 +334,24 @@ void tst_toolbox::runRewritesAndReportsWhatItLeft()
         for (const QString& n : neighbours)
             QVERIFY(writeFile(n, neighbourBytes));
     }
+    const QByteArray appended = crlf("Dim late ' c|");
+    toolbox::setBeforeWriteForTests([&](const QString& file) {
+        if (QFileInfo(file).fileName() != QStringLiteral("MOD_A.BAS"))
+            return;
+        if (meanwhile == QStringLiteral("read")) {
+            readFile(file);
+        } else if (meanwhile == QStringLiteral("link")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(outside, file));
+        } else if (meanwhile == QStringLiteral("append")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write(appended), appended.size());
+        }
+    });
+    const auto noHook = qScopeGuard([] { toolbox::setBeforeWriteForTests({}); });
+    const bool changed
+        = meanwhile == QStringLiteral("link") || meanwhile == QStringLiteral("append");
     const QString workingFolder = QDir::currentPath();
     const auto backHome = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     QVERIFY(QDir::setCurrent(base));
@@ -363,16 +387,28 @@ void tst_toolbox::runRewritesAndReportsWhatItLeft()
         QStringLiteral("These files were left as they were:\n\n"
                        "huge.bas: it is larger than 64 MiB, more than any source file\n"
                        "locked.ctl: it is read-only\n"
-                       "mixed.bas: its lines end in both CR LF and LF\n"
-                       "nobreak.dsr: its attribute line has no line break after it\n"
-                       "notes.bas: it is a symbolic link, which is never followed\n"
-                       "unreadable.pag: it is a symbolic link, which is never followed"));
+                       "mixed.bas: its lines end in both CR LF and LF\n")
+            + (changed ? QStringLiteral("MOD_A.BAS: it changed while it was being rewritten\n")
+                       : QString())
+            + QStringLiteral("nobreak.dsr: its attribute line has no line break after it\n"
+                             "notes.bas: it is a symbolic link, which is never followed\n"
+                             "unreadable.pag: it is a symbolic link, which is never followed"));
     QCOMPARE(boxes.seen[1].icon, QMessageBox::Information);
     QCOMPARE(boxes.seen[1].text, kDoneText);
 
-    for (const Fixture& f : fixtures)
-        QCOMPARE(
-            readFile(dir + u'/' + QLatin1String(f.name)), f.after.isEmpty() ? f.before : f.after);
+    for (const Fixture& f : fixtures) {
+        QByteArray expected = f.after.isEmpty() ? f.before : f.after;
+        if (changed && f.name == QByteArrayView("MOD_A.BAS")) {
+            // Left as the other program left it: the link and what it leads to are untouched
+            // (checked below), the appended bytes kept.
+            expected = meanwhile == QStringLiteral("link") ? profileBytes : f.before + appended;
+        }
+        QCOMPARE(readFile(dir + u'/' + QLatin1String(f.name)), expected);
+    }
+    if (meanwhile == QStringLiteral("link")) {
+        QVERIFY(QFileInfo(dir + QStringLiteral("/MOD_A.BAS")).isSymLink());
+        QCOMPARE(QFileInfo(dir + QStringLiteral("/MOD_A.BAS")).symLinkTarget(), outside);
+    }
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
     QCOMPARE(QFileInfo(huge).size(), toolbox::kMaxSourceBytes + 1);
