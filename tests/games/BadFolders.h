@@ -983,9 +983,10 @@ private:
     // The size the pages show word pictures at, about: the slow pictures are decoded scaled to it.
     static constexpr QSize kShown { 301, 229 };
 
-    // Every click timed was answered within a quarter of one picture's decoding, the page opened
-    // within one: whatever slows the machine slows both alike, and a click that decoded a
-    // picture would take a whole one. The window's thread never decodes a picture of the folder.
+    // Every click timed was answered within two thirds of one picture's decoding, the page opened
+    // within one: a click that decoded a picture would take a whole one. No less: the decoder's
+    // own code runs at the same speed in a sanitizer build, the page's code slower (a click took
+    // up to 0.31 of a decode there).
     static void checkAnswers(double decodeMs)
     {
         const auto& times = answerTimes().ms;
@@ -998,7 +999,7 @@ private:
         for (qsizetype k = 0; k < times.size(); ++k) {
             const auto& [what, ms] = times[k];
             // The first is the opening.
-            const double bound = k == 0 ? decodeMs : decodeMs / 4;
+            const double bound = k == 0 ? decodeMs : decodeMs * 2 / 3;
             QVERIFY2(ms <= bound,
                 qPrintable(QStringLiteral("%1: answered after %2 ms of processor time, one picture "
                                           "decodes in %3 ms")
