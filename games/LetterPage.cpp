@@ -164,14 +164,14 @@ namespace {
 LetterPage::LetterPage(int gameNumber, const QString& background, const Layout& layout)
     : GamePage(gameNumber, background)
     , pneCHARS(this)
+    , wordPicture(
+          this, [this](const QPixmap& arrived) { picMAIN->setPicture(FitWordPicture(arrived)); })
 {
     shpCOLORBOARD = boardOf(this, layout.board);
     const WordPicture picture = CreateWordPicture(this);
     picMAIN = picture.picMAIN;
     shpBORDER = picture.shpBORDER;
     pictureSize = WordPictureSize();
-    wordPicture.emplace(
-        picMAIN, [this](const QPixmap& arrived) { picMAIN->setPicture(FitWordPicture(arrived)); });
     connect(picMAIN, &forms::Image::Click, this, [this] { letterRules().picMAIN_Click(); });
     wordLabel = wordLabelOf(this, layout.word, layout.wordPoints);
     gameTitle = CreateGameTitle(this, layout.title, layout.titlePlace);
@@ -195,7 +195,7 @@ void LetterPage::drawLetterState()
     // A page not shown yet waits for no picture: its opener draws the word it opens with after
     // it shows it, and a word drawn before (as the page loads) is never waited for.
     if (isVisible())
-        wordPicture->show(rules.picture());
+        wordPicture.show(rules.picture());
     bar.setLevelTop(rules.levelTop());
     for (int i = 0; i < LetterKeys::kCount; ++i)
         pneCHARS.SetVisible(i, rules.keyVisible(i));

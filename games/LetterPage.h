@@ -19,7 +19,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 namespace games {
 
@@ -122,7 +121,7 @@ protected:
 
 private:
     // The rules' picture in picMAIN, fitted on white as it arrives.
-    std::optional<PictureView> wordPicture;
+    PictureView wordPicture;
 };
 
 } // namespace games

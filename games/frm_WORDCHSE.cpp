@@ -40,6 +40,7 @@ const QString frm_WORDCHSE::kTooFewWords = QStringLiteral("Not enough words to p
 frm_WORDCHSE::frm_WORDCHSE()
     : games::GamePage(4, QStringLiteral("game_background_4"))
     , game(*this, flbPICTURES)
+    , picture(this, [this](const QPixmap& arrived) { picMAIN->setPicture(arrived); })
 {
     lblAnimalsfrm_WORDCHSE = subjectLabel;
     pictureSize = QSize(forms::px(kPictureWidth), forms::px(kPictureHeight));
@@ -66,7 +67,6 @@ frm_WORDCHSE::frm_WORDCHSE()
     picMAIN->setBorder(true);
     ShowsHand(picMAIN);
     connect(picMAIN, &forms::Image::Click, this, &frm_WORDCHSE::picMAIN_Click);
-    picture.emplace(picMAIN, [this](const QPixmap& arrived) { picMAIN->setPicture(arrived); });
 
     lblSPEAK = new forms::Label(this);
     lblSPEAK->hide();
@@ -117,7 +117,7 @@ void frm_WORDCHSE::drawState()
         if (pane->isHidden() == c.visible)
             games::SetPaneVisible(pane, c.visible);
     }
-    picture->show(game.picture());
+    picture.show(game.picture());
     lblSPEAK->setCaption(game.lblSPEAK);
     lblChooseAWord->setCaption(game.noWords() ? kTooFewWords : kTitle);
     lblScorefrm_MIXEDUP->setCaption(game.runCaption());

@@ -8,8 +8,6 @@
 #include "games/FindWordGame.h"
 #include "games/GamePage.h"
 
-#include <optional>
-
 namespace com {
 class ControlArray;
 }
@@ -59,5 +57,5 @@ private:
     LevelBar bar;
     games::FindWordGame game;
     // The turn's picture in picMAIN, drawn as it arrives.
-    std::optional<games::PictureView> picture;
+    games::PictureView picture;
 };
